@@ -1,0 +1,36 @@
+// The ΓΛΩΣΣΑ → Pascal translator: one pure call from source lines to Pascal
+// lines and messages. All text is Windows-1253 bytes; callers convert to and
+// from Unicode at their own edges.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vireska {
+
+// The unnamed document's name ("Ανώνυμο" in Windows-1253).
+extern const char* const UnnamedDocument;
+
+struct TranslationResult {
+    // The Code pane's lines, in order. An entry may hold an embedded "\r\n"
+    // (a split block closer or a case label), which makes two pane lines.
+    // Empty when the translation failed.
+    std::vector<std::string> pascalLines;
+    // The SourceDebug pane's lines: the error lines as ReportError forms
+    // them, or, on success, the two banner lines and the summary line.
+    std::vector<std::string> messages;
+    // True when at least one error was reported.
+    bool failed = false;
+    // The indentation level of each source line (index = line number - 1),
+    // which the window's re-indentation uses.
+    std::vector<int> lineIndent;
+    // Number of source lines (the count of the summary line).
+    int lineCount = 0;
+};
+
+// Translates one whole source text. `documentName` is the first part of every
+// error line ("Ανώνυμο", "Kyklos.glo", ...).
+TranslationResult Translate(const std::vector<std::string>& sourceLines,
+                            const std::string& documentName);
+
+}  // namespace vireska

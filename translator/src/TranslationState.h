@@ -1,0 +1,75 @@
+// State shared by the translator's routines during one translation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DeclaredNames.h"
+
+namespace vireska {
+
+// The translator's fields, reset at the start of every translation.
+struct TTranslationState {
+    std::string DocumentName;
+    std::string CurrentName;
+    bool ExpectHeader = true;
+    bool InSections = false;
+    bool InVariables = false;
+    bool InBody = false;
+    bool ProgramEnded = false;
+    bool UsesMath = false;
+    bool InConstants = false;
+    bool NoConstantYet = true;
+    bool NoTypeYet = true;
+    bool ArrayDeclared = false;
+    bool InCaseLabel = false;
+    std::vector<int32_t> LineIndent;
+    // The names that statement lines may use, taken at "ΑΡΧΗ".
+    DeclaredNameSet DeclaredNameArray;
+    int32_t LastErrorLine = -1;
+    int32_t IndentLevel = 1;
+    int32_t IfDepth = 0;
+    int32_t LoopDepth = 0;
+    int32_t RepeatDepth = 0;
+    int32_t SelectDepth = 0;
+    DeclaredNames Names;  // `DeclaredNames`: sorted, refuses duplicates
+    std::vector<std::string> PascalLines;
+    // The SourceDebug lines reported so far.
+    std::vector<std::string> Messages;
+};
+
+// The working record of one source line.
+struct TLineContext {
+    int32_t LineNumber = 0;
+    int32_t QuoteCount = 0;
+    int32_t PowerCount = 0;
+    std::vector<std::string> PowerBases;
+    std::vector<std::string> PowerExponents;
+    bool CommentFound = false;
+    int32_t CommentPos = -1;  // 1-based, -1 when there is no comment
+};
+
+// The one way the translator reports an error: only the first error of a
+// source line is kept.
+void ReportError(TTranslationState& state, const std::string& message, int32_t lineNumber);
+
+// Line dispatch, header, sections and declarations.
+std::string TranslateLine(TTranslationState& state, const std::string& line, int32_t lineNumber);
+void DeclareNames(TTranslationState& state, std::string& list, const std::string& typeName,
+                  int32_t lineNumber);
+
+// Name validation.
+void CheckName(TTranslationState& state, const std::string& name, int32_t lineNumber);
+
+// Statement lines.
+bool CheckExpression(TTranslationState& state, const std::string& line, int32_t lineNumber,
+                     TLineContext& context);
+std::string TranslateStatement(TTranslationState& state, const std::string& line,
+                               TLineContext& context);
+std::string TranslateCodePiece(const std::string& piece, const TLineContext& context);
+
+// Output line pass.
+std::string TransliterateLine(const std::string& line);
+
+}  // namespace vireska
