@@ -1,0 +1,122 @@
+// The ΓΛΩΣΣΑ editor behind the Source pane: keyword colouring, the undo
+// history, the typing aids (arrow, indentation, Caps Lock switch), the
+// clipboard commands and the caret position of the status bar.
+//
+// How the window wires it (the API below is stable):
+// - Create it once, after the Source pane: `SourceEditor editor(source, hooks)`.
+//   The constructor installs the colouring and attaches the pane's three
+//   handlers (OnKeyDown, OnSelectionChange, OnChange) to this editor.
+// - FormShow: `UpdateStatusBar(); SourceChange();` (record 0 of the history).
+// - FileNew: clear the pane inside DetachHandlers()/AttachHandlers(), then
+//   `ResetHistory(); SourceChange();`.
+// - LoadDocument: DetachHandlers(); hooks.SetCommandUpdateAttached(false);
+//   source->BeginUpdate(); fill the pane; ColorAllLines(); ResetHistory();
+//   AttachHandlers(); source->EndUpdate() (its change notification takes
+//   record 0); re-attach the command update.
+// - Translation: DetachHandlers() at the start; with AutoIndent after a
+//   successful translation ResetHistory() before re-indenting; with AutoIndent
+//   ColorAllLines() and source->EndUpdate() before AttachHandlers().
+// - Command states (idle update): Cut CanCut(), Copy CanCopy(), Undo CanUndo(),
+//   Paste CanPaste(). Commands: EditUndo(), EditCut(), EditCopy(), EditPaste().
+// - "Αλλαγή κεφαλαίων": SetGreekCapsSwitch(checked).
+// - After the window moves the caret itself (jump to a message's line):
+//   UpdateStatusBar().
+// The hooks are how the editor asks the window for what it owns; every hook
+// may be left empty. ToggleCapsLock defaults to the platform's own toggle
+// (X11 only; elsewhere nothing happens).
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "UndoHistory.h"
+
+class RichEditPane;
+class GlossaHighlighter;
+
+class SourceEditor {
+public:
+    struct Hooks {
+        std::function<void(bool)> SetModified;                  // the pane's modified flag
+        std::function<void(const QString&)> ShowCaretPosition;  // status panel 0
+        std::function<void()> ResetSourceDebugColours;          // SourceDebug out of its error look
+        std::function<void(bool)> SetCommandUpdateAttached;     // detach/re-attach the command update
+        std::function<void()> ToggleCapsLock;                   // empty: the platform's toggle
+    };
+
+    SourceEditor(RichEditPane* source, Hooks hooks);
+    ~SourceEditor();
+    SourceEditor(const SourceEditor&) = delete;
+    SourceEditor& operator=(const SourceEditor&) = delete;
+
+    // The pane's OnSelectionChange and OnChange handlers (OnKeyDown stays).
+    void AttachHandlers();
+    void DetachHandlers();
+
+    // The pane's handlers, in the order a keystroke reaches them.
+    void SourceKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void SourceSelectionChange();
+    void SourceChange();
+
+    // Colouring of the caret line (with its undo snapshot) and of every line.
+    void ColorLine(bool takeSnapshot);
+    void ColorAllLines();
+
+    // Caret line and column from the pane, shown as "    %3d:  %3d".
+    void UpdateStatusBar();
+    int CaretLine() const { return caretLine_; }
+    int CaretColumn() const { return caretColumn_; }
+
+    // The undo history.
+    void EditUndo();
+    bool CanUndo() const { return history_.UndoTop > 0; }
+    int UndoTop() const { return history_.UndoTop; }
+    void ResetHistory() { history_.Reset(); }
+    void MarkNewest(TUndoName kind) { history_.MarkNewest(kind); }
+    const UndoHistory& History() const { return history_; }
+    const TEditFlags& Flags() const { return flags_; }
+
+    // Clipboard commands; they act on the Source pane whatever has the focus.
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    bool CanCut() const;
+    bool CanCopy() const { return CanCut(); }
+    bool CanPaste() const;
+
+    // The Caps Lock switch ("Αλλαγή κεφαλαίων"), on at start.
+    void SetGreekCapsSwitch(bool on) { greekCapsSwitch_ = on; }
+    bool GreekCapsSwitch() const { return greekCapsSwitch_; }
+    // The 250 ms wait before Caps Lock is toggled; exposed so that tests can
+    // run it out without waiting.
+    QTimer& CapsLockTimer() { return capsLockTimer_; }
+    void CapsLockTimerElapsed();
+
+    const QString& PendingIndent() const { return pendingIndent_; }
+
+private:
+    void InsertPendingIndent();
+    void RecolourDroppedText();
+    void ReplaySelectionRecord(int t);
+    void ReplaySnapshotRecord(int t);
+    void RecolourLines(int first, int last);
+    void SetCaret(int position);
+    void SelectRange(int start, int length);
+    int LineOfPosition(int position) const;
+
+    RichEditPane* source_;
+    Hooks hooks_;
+    std::unique_ptr<GlossaHighlighter> highlighter_;
+    UndoHistory history_;
+    TEditFlags flags_;
+    int caretLine_ = 0;
+    int caretColumn_ = 0;
+    int previousCaretLine_ = 0;
+    int pasteLength_ = 0;
+    QString pendingIndent_;
+    bool greekCapsSwitch_ = true;
+    int pendingCapsTaps_ = 0;
+    QTimer capsLockTimer_;
+};
