@@ -1,0 +1,173 @@
+#include "MessagePane.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
+
+namespace {
+
+// The texts that make a line a message line, with exact case.
+const QString kMessageMarkers[] = {
+    QStringLiteral(u"Σφάλμα:"), QStringLiteral(u"Error:"), QStringLiteral(u"Warning:"),
+    QStringLiteral(u"Fatal:"), QStringLiteral(u"Hint:"),
+};
+
+// The number must be the one that stands right before the message's kind, so
+// that a file name holding parentheses of its own ("prog(1).glo") is skipped.
+const QRegularExpression& TranslationLinePattern() {
+    static const QRegularExpression pattern(QStringLiteral(u"\\((\\d+)\\) Σφάλμα:"));
+    return pattern;
+}
+
+// A compiler message names its line only together with a column: "(L,C) Kind:".
+const QRegularExpression& CompilerLinePattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("\\((\\d+),\\d+\\) (?:Error|Warning|Fatal|Hint):"));
+    return pattern;
+}
+
+// Selects the whole of `block` in `pane`, without its line break.
+void SelectBlock(QPlainTextEdit* pane, const QTextBlock& block) {
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    pane->setTextCursor(cursor);
+}
+
+}  // namespace
+
+MessagePane::MessagePane(Kind kind, QWidget* parent) : QPlainTextEdit(parent), kind_(kind) {
+    setObjectName(kind == Kind::TranslationMessages ? QStringLiteral("SourceDebug")
+                                                    : QStringLiteral("CodeDebug"));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::ClickFocus);          // out of the Tab order
+    setContextMenuPolicy(Qt::NoContextMenu); // every button clicks alike
+    setUndoRedoEnabled(false);
+    viewport()->setMouseTracking(true);
+    SetPointerHand(false);
+}
+
+// A pane shows the error colours when its background is red.
+bool MessagePane::HasErrorColours() const {
+    return palette().color(QPalette::Base) == QColor(Qt::red);
+}
+
+// Red with white text, or back to the colours of the window around the pane.
+void MessagePane::SetErrorColours(bool on) {
+    QPalette colours = palette();
+    if (on) {
+        colours.setColor(QPalette::Base, Qt::red);
+        colours.setColor(QPalette::Text, Qt::white);
+    } else {
+        const QPalette window = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+        colours.setColor(QPalette::Base, window.color(QPalette::Base));
+        colours.setColor(QPalette::Text, window.color(QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+// Every event that ends the error colours tests the background first.
+void MessagePane::ResetErrorColours() {
+    if (HasErrorColours()) SetErrorColours(false);
+}
+
+void MessagePane::SetMessages(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(lines);
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+}
+
+bool MessagePane::IsMessageLine(const QString& line) {
+    for (const QString& marker : kMessageMarkers)
+        if (line.contains(marker, Qt::CaseSensitive)) return true;
+    return false;
+}
+
+std::optional<int> MessagePane::TargetLineNumber(Kind kind, const QString& line) {
+    const QRegularExpression& pattern =
+        kind == Kind::CompilerMessages ? CompilerLinePattern() : TranslationLinePattern();
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (!match.hasMatch()) return std::nullopt;
+    bool ok = false;
+    const int number = match.captured(1).toInt(&ok, 10);
+    if (!ok) return std::nullopt;  // too large to be a line number
+    return number;
+}
+
+// Line 0 and lines past the end still lead somewhere near: the first or last line.
+void MessagePane::SelectLine(QPlainTextEdit* pane, int lineNumber) {
+    QTextDocument* document = pane->document();
+    const int index = std::clamp(lineNumber, 1, document->blockCount()) - 1;
+    pane->setFocus(Qt::OtherFocusReason);
+    SelectBlock(pane, document->findBlockByNumber(index));
+    pane->ensureCursorVisible();
+}
+
+// The line under the mouse, or nothing when the mouse is below the last line.
+std::optional<QTextBlock> MessagePane::LineAt(const QPoint& position) const {
+    const QTextBlock last = document()->lastBlock();
+    const QRectF lastRect = blockBoundingGeometry(last).translated(contentOffset());
+    if (position.y() > lastRect.bottom()) return std::nullopt;
+    const QTextBlock block = cursorForPosition(position).block();
+    if (!block.isValid()) return std::nullopt;
+    return block;
+}
+
+void MessagePane::SetPointerHand(bool hand) {
+    pointerIsHand_ = hand;
+    viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// The hand over a message line, the arrow anywhere else.
+void MessagePane::DebugMouseMove(const QPoint& position) {
+    const std::optional<QTextBlock> line = LineAt(position);
+    SetPointerHand(line && IsMessageLine(line->text()));
+}
+
+// Pressing any button on the pane ends its error colours; nothing else.
+void MessagePane::DebugMouseDown() {
+    ResetErrorColours();
+}
+
+// The click selects the clicked line; on a message line (the pointer is the
+// hand) it also asks for the line that the message names.
+void MessagePane::DebugMouseUp(const QPoint& position, Qt::MouseButton button) {
+    const int caret = button == Qt::LeftButton ? textCursor().selectionStart()
+                                               : cursorForPosition(position).position();
+    const QTextBlock line = document()->findBlock(caret);
+    setFocus(Qt::MouseFocusReason);
+    SelectBlock(this, line);
+    if (!pointerIsHand_) {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(caret);
+        setTextCursor(cursor);
+        return;
+    }
+    if (const std::optional<int> number = TargetLineNumber(kind_, line.text()))
+        emit LineRequested(*number);
+}
+
+void MessagePane::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    DebugMouseMove(event->position().toPoint());
+}
+
+void MessagePane::mousePressEvent(QMouseEvent* event) {
+    DebugMouseDown();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void MessagePane::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    DebugMouseUp(event->position().toPoint(), event->button());
+}
