@@ -100,11 +100,16 @@ private:
     void InsertPendingIndent();
     void RecolourDroppedText();
     void ReplaySelectionRecord(int t);
+    void ReplayDragDrop(int t, int& restoreCaret, int& firstLine, int& lastLine);
     void ReplaySnapshotRecord(int t);
+    void ReplayBackLine(int t);
+    void ReplayEnter(int t);
     void RecolourLines(int first, int last);
     void SetCaret(int position);
     void SelectRange(int start, int length);
     int LineOfPosition(int position) const;
+    int TextLength() const;
+    bool IsLine(int line) const;
 
     RichEditPane* source_;
     Hooks hooks_;

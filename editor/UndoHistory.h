@@ -71,6 +71,9 @@ public:
     void Reset() { UndoTop = -1; }
     // Re-classes the newest record, when there is one.
     void MarkNewest(TUndoName kind);
+    // Re-classes the newest (selection) record as replaced by pasted text of
+    // the given length.
+    void MarkNewestPaste(int pastedLength);
 
     // True when `index` names a stored record (at or below the top or not).
     bool Holds(int index) const { return index >= 0 && index < static_cast<int>(UndoKind.size()); }

@@ -1,0 +1,47 @@
+#include "KeyboardAssist.h"
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Printable keys and Tab type; Ctrl or Alt alone turn a key into a command,
+// Ctrl with Alt (AltGr on some keyboards) still types.
+bool TypesCharacter(int key, Qt::KeyboardModifiers modifiers) {
+    const bool printable = key > 0 && key < Qt::Key_Escape;
+    if (!printable && key != Qt::Key_Tab) return false;
+    if (modifiers & Qt::MetaModifier) return false;
+    const auto commandModifiers = modifiers & (Qt::ControlModifier | Qt::AltModifier);
+    return commandModifiers == Qt::NoModifier ||
+           commandModifiers == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+// With a selection only the undo marks apply; without one, Backspace at a
+// line start, Delete on an empty line and Enter set their flags, and Alt
+// gives the arrow or, with Shift, the Caps Lock switch. Keys that will change
+// nothing set nothing, so that no flag outlives its key.
+KeyAction DecideKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext& context) {
+    const bool backspace = key == Qt::Key_Backspace;
+    const bool del = key == Qt::Key_Delete;
+    const bool enter = IsEnterKey(key);
+    if (context.hasSelection) {
+        if (enter) return KeyAction::MarkLongDelete;
+        if (backspace || del) return KeyAction::MarkShortDelete;
+        return TypesCharacter(key, modifiers) ? KeyAction::MarkDelete : KeyAction::None;
+    }
+    if (context.caretAtLineStart && backspace)
+        return context.caretAtTextStart ? KeyAction::None : KeyAction::BackspaceAtLineStart;
+    if (context.lineEmpty && del)
+        return context.lineIsLast ? KeyAction::None : KeyAction::DeleteOnEmptyLine;
+    if (enter) return KeyAction::Enter;
+    if (modifiers & Qt::AltModifier) {
+        if (key == Qt::Key_Comma) return KeyAction::InsertArrow;
+        // The synthesised Caps Lock key itself must not start another round.
+        if ((modifiers & Qt::ShiftModifier) && context.greekCapsSwitch && key != Qt::Key_CapsLock)
+            return KeyAction::ToggleCapsLock;
+    }
+    return KeyAction::None;
+}
+
+QString IndentForNewLine(QStringView line, int caretColumn) {
+    int count = 0;
+    while (count < caretColumn && count < line.size() && line[count] == u' ') ++count;
+    return QString(count, u' ');
+}

@@ -1,0 +1,254 @@
+#include "SourceEditor.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "CapsLock.h"
+#include "ClipboardCommands.h"
+#include "Colouring.h"
+#include "KeyboardAssist.h"
+#include "QuietChange.h"
+#include "RichEditPane.h"
+
+SourceEditor::SourceEditor(RichEditPane* source, Hooks hooks)
+    : source_(source), hooks_(std::move(hooks)) {
+    if (!hooks_.ToggleCapsLock) hooks_.ToggleCapsLock = ToggleCapsLockOnPlatform;
+    highlighter_ = std::make_unique<GlossaHighlighter>(source_->document());
+    highlighter_->rehighlight();
+    capsLockTimer_.setSingleShot(true);
+    capsLockTimer_.setInterval(CapsLockDelayMs);
+    capsLockTimer_.callOnTimeout([this] { CapsLockTimerElapsed(); });
+    source_->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        SourceKeyDown(key, modifiers);
+    };
+    AttachHandlers();
+}
+
+SourceEditor::~SourceEditor() {
+    source_->OnKeyDown = nullptr;
+    DetachHandlers();
+}
+
+void SourceEditor::AttachHandlers() {
+    source_->OnSelectionChange = [this] { SourceSelectionChange(); };
+    source_->OnChange = [this] { SourceChange(); };
+}
+
+void SourceEditor::DetachHandlers() {
+    source_->OnSelectionChange = nullptr;
+    source_->OnChange = nullptr;
+}
+
+// ---- Positions ---------------------------------------------------------
+
+int SourceEditor::LineOfPosition(int position) const {
+    const int count = source_->LineCount();
+    if (count <= 0) return 0;
+    return std::clamp(source_->LineFromChar(std::max(position, 0)), 0, count - 1);
+}
+
+int SourceEditor::TextLength() const {
+    const int last = source_->LineCount() - 1;
+    if (last < 0) return 0;
+    return source_->LineIndex(last) + static_cast<int>(source_->Line(last).size());
+}
+
+void SourceEditor::SetCaret(int position) {
+    source_->SetSelStart(std::clamp(position, 0, TextLength()));
+}
+
+void SourceEditor::SelectRange(int start, int length) {
+    const int textLength = TextLength();
+    start = std::clamp(start, 0, textLength);
+    source_->SetSelStart(start);
+    source_->SetSelLength(std::clamp(length, 0, textLength - start));
+}
+
+bool SourceEditor::IsLine(int line) const { return line >= 0 && line < source_->LineCount(); }
+
+// ---- Status bar ----------------------------------------------------------
+
+// The caret's line and column, counted from 1 on the status bar.
+void SourceEditor::UpdateStatusBar() {
+    const int position = source_->SelStart();
+    const int line = LineOfPosition(position);
+    caretLine_ = line;
+    caretColumn_ = position - source_->LineIndex(line);
+    if (hooks_.ShowCaretPosition)
+        hooks_.ShowCaretPosition(QString::asprintf("    %3d:  %3d", caretLine_ + 1, caretColumn_ + 1));
+}
+
+// ---- Colouring -------------------------------------------------------------
+
+// The highlighter keeps every line coloured as its text changes, so colouring
+// the caret line leaves the rest of the routine's duties: the snapshot of the
+// line, taken with the pane's handlers and the command update held off, and
+// an empty selection at the caret afterwards.
+void SourceEditor::ColorLine(bool takeSnapshot) {
+    const int caret = source_->SelStart();
+    std::optional<QuietChange> quiet;
+    if (takeSnapshot) {
+        quiet.emplace(source_, QuietChange::EndBatchThenReattach);
+        if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(false);
+    }
+    const int line = LineOfPosition(caret);
+    if (takeSnapshot && !flags_.Undoing)
+        history_.RecordSnapshot(line, caret, source_->Line(line), SnapshotKind(flags_), pasteLength_);
+    SetCaret(caret);
+    if (takeSnapshot) {
+        quiet.reset();
+        if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(true);
+    }
+}
+
+// Every line is already coloured; what is left is the caret at the start.
+void SourceEditor::ColorAllLines() { SetCaret(0); }
+
+void SourceEditor::RecolourLines(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, source_->LineCount() - 1);
+    for (int line = first; line <= last; ++line)
+        highlighter_->rehighlightBlock(source_->document()->findBlockByNumber(line));
+}
+
+// ---- Notifications -----------------------------------------------------------
+
+// A non-empty selection is recorded (as a drag-and-drop move when it repeats
+// the text of the record before); an empty one takes a snapshot when the
+// caret changed line or an edit flag asks for one.
+void SourceEditor::SourceSelectionChange() {
+    UpdateStatusBar();
+    const int selStart = source_->SelStart();
+    const int selLength = source_->SelLength();
+    if (selLength > 0) {
+        const int lastLine = LineOfPosition(selStart + selLength);
+        if (history_.RecordSelection(caretLine_, lastLine, selStart, source_->SelText()))
+            flags_.DragDropPending = true;
+    } else if (!flags_.EnterOverSelection &&
+               (caretLine_ != previousCaretLine_ || flags_.ForcesRecording())) {
+        ColorLine(true);
+    }
+    previousCaretLine_ = caretLine_;
+}
+
+// After every change: the pending indentation first (its own batch raises
+// the change again), then the modified state, the error look of the message
+// pane, the key flags and the snapshot of the caret line.
+void SourceEditor::SourceChange() {
+    if (!pendingIndent_.isEmpty()) {
+        InsertPendingIndent();
+        return;
+    }
+    if (hooks_.SetModified) hooks_.SetModified(source_->Modified());
+    if (hooks_.ResetSourceDebugColours) hooks_.ResetSourceDebugColours();
+    flags_.ClearKeyFlags();
+    if (flags_.DragDropPending) {
+        flags_.DragDropPending = false;
+        if (history_.UndoTop >= 1) RecolourDroppedText();
+    }
+    ColorLine(true);
+}
+
+// The lines a drop took text from and put it on.
+void SourceEditor::RecolourDroppedText() {
+    QuietChange quiet(source_, QuietChange::EndBatchThenReattach);
+    const int caret = source_->SelStart();
+    const int top = history_.UndoTop;
+    const int from = LineOfPosition(history_.UndoPosition[top - 1]);
+    RecolourLines(from, from);
+    RecolourLines(history_.UndoFirstLine[top], history_.UndoLastLine[top]);
+    SetCaret(caret);
+}
+
+// ---- Keyboard --------------------------------------------------------------
+
+// The marks and flags for the undo history, the arrow, the indentation of the
+// line Enter opens, and the Caps Lock switch, read before the pane applies
+// the key.
+void SourceEditor::SourceKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const int selStart = source_->SelStart();
+    const int line = LineOfPosition(selStart);
+    const int lineStart = source_->LineIndex(line);
+    const QString lineText = source_->Line(line);
+    KeyContext context;
+    context.hasSelection = source_->SelLength() > 0;
+    context.caretAtLineStart = selStart == lineStart;
+    context.caretAtTextStart = selStart == 0;
+    context.lineEmpty = lineText.isEmpty();
+    context.lineIsLast = line == source_->LineCount() - 1;
+    context.greekCapsSwitch = greekCapsSwitch_;
+    switch (DecideKey(key, modifiers, context)) {
+    case KeyAction::None: break;
+    case KeyAction::MarkDelete: history_.MarkNewest(unDelete); break;
+    case KeyAction::MarkLongDelete:
+        history_.MarkNewest(unLongDelete);
+        flags_.EnterOverSelection = true;
+        break;
+    case KeyAction::MarkShortDelete: history_.MarkNewest(unShortDelete); break;
+    case KeyAction::BackspaceAtLineStart: flags_.BackspaceAtLineStart = true; break;
+    case KeyAction::DeleteOnEmptyLine: flags_.DeleteOnEmptyLine = true; break;
+    case KeyAction::Enter:
+        flags_.EnterPressed = true;
+        pendingIndent_ = IndentForNewLine(lineText, selStart - lineStart);
+        break;
+    case KeyAction::InsertArrow: source_->SetSelText(AssignmentArrow.toString()); break;
+    case KeyAction::ToggleCapsLock:
+        ++pendingCapsTaps_;
+        if (!capsLockTimer_.isActive()) capsLockTimer_.start();
+        break;
+    }
+}
+
+// One Caps Lock toggle per qualifying key-down, each after its own wait.
+void SourceEditor::CapsLockTimerElapsed() {
+    if (pendingCapsTaps_ <= 0) return;
+    --pendingCapsTaps_;
+    if (pendingCapsTaps_ > 0) capsLockTimer_.start();
+    hooks_.ToggleCapsLock();
+}
+
+// The spaces prepared at Enter go in front of the new line. The handlers come
+// back before the batch ends, so the pane raises the change once more and
+// that run takes the snapshot of the indented line.
+void SourceEditor::InsertPendingIndent() {
+    {
+        const int caret = source_->SelStart();
+        QuietChange quiet(source_, QuietChange::ReattachThenEndBatch);
+        const int line = LineOfPosition(caret);
+        const QString indent = std::exchange(pendingIndent_, QString());
+        source_->SetLine(line, indent + source_->Line(line));
+        SetCaret(caret + static_cast<int>(indent.size()));
+    }
+    UpdateStatusBar();
+}
+
+// ---- Clipboard ---------------------------------------------------------------
+
+bool SourceEditor::CanCut() const { return source_->SelLength() > 0; }
+
+bool SourceEditor::CanPaste() const { return ClipboardHoldsText(); }
+
+// A cut is undone like a deletion of the selection.
+void SourceEditor::EditCut() {
+    if (!CanCut()) return;
+    history_.MarkNewest(unShortDelete);
+    source_->CutToClipboard();
+}
+
+void SourceEditor::EditCopy() {
+    if (CanCopy()) source_->CopyToClipboard();
+}
+
+// Over a selection the selection record learns the pasted length; at the
+// caret the next snapshot becomes a paste record.
+void SourceEditor::EditPaste() {
+    const QString text = ClipboardText();
+    if (text.isEmpty()) return;
+    pasteLength_ = PastedLength(text);
+    if (source_->SelLength() > 0)
+        history_.MarkNewestPaste(pasteLength_);
+    else
+        flags_.PastePending = true;
+    source_->PasteFromClipboard();
+}
