@@ -1,18 +1,309 @@
-// Expression checking of statement lines.
+// Expression checking: the one left-to-right scan that accepts or rejects a
+// statement line before it is rewritten, and finds its powers and comment.
+#include <algorithm>
+
+#include "Cp1253Literal.h"
+#include "Expression.h"
+#include "Text.h"
 #include "TranslationState.h"
 
 namespace vireska {
 
-bool AllDigits(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+namespace {
+
+constexpr Cp1253Text kLiteralMisuse = "Ακατάλληλη χρήση αλφαριθμητικού"_cp;
+constexpr Cp1253Text kUnknownName = "Άγνωστο αναγνωριστικό: "_cp;
+constexpr Cp1253Text kStepWord = "ΜΕ_ΒΗΜΑ"_cp;
+constexpr Cp1253Text kStepExpected = "'ΜΕ_ΒΗΜΑ -1' αναμένεται"_cp;
+constexpr Cp1253Text kBadCharacter = "Ακατάλληλος χαρακτήρας: "_cp;
+constexpr Cp1253Text kUseParentheses =
+    "  Συμβουλή: χρησιμοποιήστε παρενθέσεις για σύνθετες εκφράσεις"_cp;
+constexpr Cp1253Text kUnclosedLiteral = "Ημιτελής σειρά χαρακτήρων: ' αναμένεται"_cp;
+constexpr Cp1253Text kCloseParenExpected = "')' αναμένεται"_cp;
+constexpr Cp1253Text kOpenParenExpected = "'(' αναμένεται"_cp;
+constexpr Cp1253Text kCloseBracketExpected = "']' αναμένεται"_cp;
+constexpr Cp1253Text kOpenBracketExpected = "'[' αναμένεται"_cp;
+
+constexpr size_t kNone = std::string::npos;
+
+// The working values of one scan.
+struct TScan {
+    TTranslationState& state;
+    const std::string& line;
+    TLineContext& context;
+    bool result = true;
+    std::string token;
+    int parenDepth = 0, bracketDepth = 0;
+    int lowestParenDepth = 0, lowestBracketDepth = 0;
+    bool baseExpected = false, exponentExpected = false;
+    size_t latestPower = 0;      // 0-based position of the latest "^"
+    std::vector<size_t> powers;  // 0-based positions of every "^", in order
+
+    TScan(TTranslationState& s, const std::string& l, TLineContext& c)
+        : state(s), line(l), context(c) {}
+
+    void Report(const std::string& message) {
+        ReportError(state, message, context.LineNumber);
+        result = false;
+    }
+    void ReportOperand(unsigned char c) {
+        Report(kBadCharacter.str() + Quote(std::string(1, static_cast<char>(c))) +
+               kUseParentheses.str());
+    }
+};
+
+// The position of the bracket that closes the one at `open`, or kNone.
+size_t MatchForward(const std::string& line, size_t open, size_t limit) {
+    char opener = line[open], closer = opener == '(' ? ')' : ']';
+    int depth = 0;
+    for (size_t i = open; i < limit; ++i) {
+        if (line[i] == opener) ++depth;
+        if (line[i] == closer && --depth == 0) return i;
+    }
+    return kNone;
 }
 
-bool CheckExpression(TTranslationState&, const std::string&, int32_t, TLineContext& context) {
+// The position of the "(" that opens the group closed at `close`, or kNone.
+size_t MatchBackward(const std::string& line, size_t close) {
+    int depth = 0;
+    for (size_t i = close + 1; i-- > 0;) {
+        if (line[i] == ')') ++depth;
+        if (line[i] == '(' && --depth == 0) return i;
+    }
+    return kNone;
+}
+
+// The first position of the base of the power at `caret`: a name or number
+// (a decimal number whole), or a parenthesised group together with the
+// function name written before it. kNone when there is no such operand.
+size_t BaseStart(const std::string& line, size_t caret) {
+    if (caret == 0) return kNone;
+    unsigned char before = line[caret - 1];
+    size_t start;
+    if (before == ')') {
+        start = MatchBackward(line, caret - 1);
+        if (start == kNone) return kNone;
+    } else if (IsWordChar(before)) {
+        start = caret - 1;
+        if (start >= 2 && line[start - 1] == '.' && IsDigit(line[start - 2]) &&
+            AllDigits(std::string_view(line).substr(start, caret - start)))
+            start -= 1;
+    } else {
+        return kNone;
+    }
+    while (start > 0 && IsWordChar(line[start - 1])) --start;
+    return start;
+}
+
+// One past the last position of the exponent that follows the "^" at
+// `caret`: a parenthesised group, or a name or number (a decimal number
+// whole) with the call arguments or array index written after it. kNone
+// when there is no such operand before `limit`.
+size_t OperandEnd(const std::string& line, size_t caret, size_t limit) {
+    size_t start = caret + 1;
+    if (start >= limit) return kNone;
+    if (line[start] == '(') {
+        size_t close = MatchForward(line, start, limit);
+        return close == kNone ? kNone : close + 1;
+    }
+    if (!IsWordChar(line[start])) return kNone;
+    size_t end = start;
+    while (end < limit && IsWordChar(line[end])) ++end;
+    if (end + 1 < limit && line[end] == '.' && IsDigit(line[end + 1]) &&
+        AllDigits(std::string_view(line).substr(start, end - start))) {
+        ++end;
+        while (end < limit && IsWordChar(line[end])) ++end;
+    }
+    if (end < limit && (line[end] == '(' || line[end] == '[')) {
+        size_t close = MatchForward(line, end, limit);
+        if (close == kNone) return kNone;
+        end = close + 1;
+    }
+    return end;
+}
+
+// Tests the token that has just ended, in the order that decides which
+// message the user sees.
+void TestToken(TScan& scan) {
+    const std::string& token = scan.token;
+    if (!token.empty() && !AllDigits(token) && !IsExpressionWord(token) &&
+        !scan.state.DeclaredNameArray.Matches(token))
+        scan.Report(kUnknownName.str() + Quote(token));
+    if (token == kStepWord.view() && !scan.line.ends_with(kStepWord.str() + " -1"))
+        scan.Report(kStepExpected.str());
+    TLineContext& context = scan.context;
+    if (scan.baseExpected) {
+        scan.baseExpected = false;
+        scan.exponentExpected = true;
+        context.PowerBases.back() = token;
+        if (!token.empty()) return;
+        size_t caret = scan.latestPower;
+        if (caret > 0 && scan.line[caret - 1] == ')') {
+            size_t open = MatchBackward(scan.line, caret - 1);
+            if (open != kNone) context.PowerBases.back() = scan.line.substr(open, caret - open);
+        } else {
+            // A "^" first on the line has no character before it: name the "^".
+            scan.ReportOperand(scan.line[caret > 0 ? caret - 1 : caret]);
+        }
+    } else if (scan.exponentExpected) {
+        scan.exponentExpected = false;
+        context.PowerExponents.back() = token;
+        if (!token.empty()) return;
+        size_t caret = scan.latestPower;
+        if (scan.line[caret + 1] == '(') {
+            size_t close = MatchForward(scan.line, caret + 1, scan.line.size());
+            if (close != kNone)
+                context.PowerExponents.back() = scan.line.substr(caret + 1, close - caret);
+        } else {
+            scan.ReportOperand(scan.line[caret + 1]);
+        }
+    }
+}
+
+// The balance tests at the end of the scanned text: an unclosed literal,
+// then parentheses, then brackets. A closing bracket met before any opening
+// one counts as unbalanced even when a later opening one evens the sum.
+void TestBalance(TScan& scan) {
+    if (scan.context.QuoteCount % 2 != 0)
+        scan.Report(kUnclosedLiteral.str());
+    else if (scan.parenDepth > 0)
+        scan.Report(kCloseParenExpected.str());
+    else if (scan.parenDepth < 0 || scan.lowestParenDepth < 0)
+        scan.Report(kOpenParenExpected.str());
+    else if (scan.bracketDepth > 0)
+        scan.Report(kCloseBracketExpected.str());
+    else if (scan.bracketDepth < 0 || scan.lowestBracketDepth < 0)
+        scan.Report(kOpenBracketExpected.str());
+}
+
+// Settles the operands of every power in the scanned text (up to `limit`):
+// a decimal base whole, a function call with its name, a call or array
+// element as exponent, and, because "^" groups from the right, a power
+// whose exponent is itself the base of the next power takes that whole
+// power as its exponent. An operand that is missing or holds a literal is
+// reported.
+void SettlePowers(TScan& scan, size_t limit) {
+    const std::string& line = scan.line;
+    TLineContext& context = scan.context;
+    size_t count = scan.powers.size();
+    std::vector<size_t> ends(count, kNone);
+    for (size_t k = count; k-- > 0;) {
+        size_t caret = scan.powers[k];
+        size_t end = OperandEnd(line, caret, limit);
+        if (end != kNone && end < limit && line[end] == '^') {
+            auto next = std::lower_bound(scan.powers.begin(), scan.powers.end(), end);
+            if (next != scan.powers.end() && *next == end) end = ends[next - scan.powers.begin()];
+        }
+        ends[k] = end;
+    }
+    for (size_t k = 0; k < count; ++k) {
+        size_t caret = scan.powers[k];
+        size_t start = BaseStart(line, caret);
+        if (start == kNone || ends[k] == kNone) {
+            // Mostly reported already by the token tests; what remains is a
+            // "^" last in the text or a base cut off by an unmatched ")".
+            if (scan.result) scan.ReportOperand('^');
+            continue;
+        }
+        std::string base = line.substr(start, caret - start);
+        std::string exponent = line.substr(caret + 1, ends[k] - caret - 1);
+        if (base.find('\'') != kNone || exponent.find('\'') != kNone)
+            scan.Report(kLiteralMisuse.str());
+        context.PowerBases[k] = std::move(base);
+        context.PowerExponents[k] = std::move(exponent);
+    }
+}
+
+// Handles the apostrophe at `i`: whether the literal it opens or closes
+// stands where an operand can stand.
+void ScanApostrophe(TScan& scan, size_t i) {
+    const std::string& line = scan.line;
+    ++scan.context.QuoteCount;
+    if (scan.context.QuoteCount % 2 != 0) {
+        if (i == 0 || !IsLiteralLeadChar(line[i - 1])) scan.Report(kLiteralMisuse.str());
+    } else if (i + 1 < line.size() && !IsLiteralTrailChar(line[i + 1])) {
+        scan.Report(kLiteralMisuse.str());
+    }
+}
+
+// Handles a delimiter: powers and the bracket depths.
+void ScanDelimiter(TScan& scan, size_t i, unsigned char c) {
+    TLineContext& context = scan.context;
+    switch (c) {
+    case '^':
+        ++context.PowerCount;
+        scan.latestPower = i;
+        scan.baseExpected = true;
+        scan.powers.push_back(i);
+        context.PowerBases.resize(context.PowerCount);
+        context.PowerExponents.resize(context.PowerCount);
+        break;
+    case '(': ++scan.parenDepth; break;
+    case ')': scan.lowestParenDepth = std::min(scan.lowestParenDepth, --scan.parenDepth); break;
+    case '[': ++scan.bracketDepth; break;
+    case ']':
+        scan.lowestBracketDepth = std::min(scan.lowestBracketDepth, --scan.bracketDepth);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsExpressionWord(std::string_view token) {
+    return std::find(ExpressionWords.begin(), ExpressionWords.end(), token) !=
+           ExpressionWords.end();
+}
+
+// A statement line passes when every token is a number, an expression word
+// or a declared name, its literals stand where operands can and are closed,
+// its brackets balance and every power has both operands.
+bool CheckExpression(TTranslationState& state, const std::string& line, int32_t lineNumber,
+                     TLineContext& context) {
+    context.LineNumber = lineNumber;
     context.QuoteCount = 0;
     context.PowerCount = 0;
-    return true;
+    context.PowerBases.clear();
+    context.PowerExponents.clear();
+    TScan scan(state, line, context);
+    size_t limit = line.size();
+    for (size_t i = 0; i < line.size(); ++i) {
+        unsigned char c = line[i];
+        if (c == '\'') {
+            ScanApostrophe(scan, i);
+            continue;
+        }
+        if (context.QuoteCount % 2 != 0) continue;
+        bool tokenEnds = false;
+        if (c == '!') {
+            context.CommentFound = true;
+            context.CommentPos = static_cast<int32_t>(i + 1);
+            tokenEnds = true;
+        } else if (IsExpressionDelimiter(c)) {
+            tokenEnds = true;
+            ScanDelimiter(scan, i, c);
+        } else {
+            scan.token += static_cast<char>(c);
+        }
+        if (i + 1 == line.size()) tokenEnds = true;
+        if (!tokenEnds) continue;
+        TestToken(scan);
+        scan.token.clear();
+        if (context.CommentFound) {
+            limit = i;
+            break;
+        }
+    }
+    // The balance tests hold for the statement before a trailing comment
+    // too: the comment is cut off and the statement must stand alone.
+    TestBalance(scan);
+    SettlePowers(scan, limit);
+    return scan.result;
 }
 
 }  // namespace vireska

@@ -1,12 +1,314 @@
-// Statement lines of the program body.
+// Statement lines: a checked ΓΛΩΣΣΑ statement becomes one indented Pascal
+// line (two for a case label that closes the label before it), and the block
+// counters and levels follow the block words.
+#include <algorithm>
+#include <numeric>
+
+#include "Expression.h"
+#include "Statement.h"
+#include "Text.h"
 #include "TranslationState.h"
 
 namespace vireska {
 
-std::string TranslateCodePiece(const std::string& piece, const TLineContext&) { return piece; }
+namespace {
 
-std::string TranslateStatement(TTranslationState&, const std::string& line, TLineContext&) {
+constexpr Cp1253Text kThenExpected = "'ΤΟΤΕ' αναμένεται"_cp;
+constexpr Cp1253Text kFromExpected = "'ΑΠΟ' αναμένεται"_cp;
+constexpr Cp1253Text kToExpected = "'ΜΕΧΡΙ' αναμένεται"_cp;
+constexpr Cp1253Text kRepeatExpected = "'ΕΠΑΝΑΛΑΒΕ' αναμένεται"_cp;
+constexpr Cp1253Text kThen = "ΤΟΤΕ"_cp;
+constexpr Cp1253Text kSpaceRepeat = " ΕΠΑΝΑΛΑΒΕ"_cp;
+constexpr Cp1253Text kSpaceFrom = " ΑΠΟ "_cp;
+constexpr Cp1253Text kSpaceTo = " ΜΕΧΡΙ "_cp;
+constexpr Cp1253Text kTo = "ΜΕΧΡΙ"_cp;
+constexpr Cp1253Text kDownwardStep = "ΜΕ_ΒΗΜΑ -1"_cp;
+constexpr Cp1253Text kTan = "ΕΦ("_cp;
+constexpr Cp1253Text kWriteOnly = "ΓΡΑΦΕ"_cp;
+
+// The counters that a block word moves.
+enum class TCounter { None, If, Loop, Repeat, Select };
+
+// One row of the block words: a line that begins with `word` moves
+// `counter` by `step`; `companions` must then occur as the row says.
+struct TBlockWord {
+    Cp1253Text word;
+    TCounter counter;
+    int step;
+};
+
+constexpr TBlockWord kBlockWords[] = {
+    {"ΑΝ "_cp, TCounter::If, +1},
+    {"ΑΛΛΙΩΣ_ΑΝ "_cp, TCounter::None, 0},
+    {"ΤΕΛΟΣ_ΑΝ"_cp, TCounter::If, -1},
+    {"ΓΙΑ "_cp, TCounter::Loop, +1},
+    {"ΟΣΟ "_cp, TCounter::Loop, +1},
+    {"ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Loop, -1},
+    {"ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Repeat, +1},
+    {"ΜΕΧΡΙΣ_ΟΤΟΥ "_cp, TCounter::Repeat, -1},
+    {"ΕΠΙΛΕΞΕ"_cp, TCounter::Select, +1},
+    {"ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp, TCounter::Select, -1},
+};
+
+// The statement words that must be followed by a space for their phrase to
+// apply; written straight before a bracket or a sign they get one.
+constexpr Cp1253Text kLeadingWords[] = {
+    "ΑΝ"_cp,      "ΑΛΛΙΩΣ_ΑΝ"_cp, "ΓΙΑ"_cp,   "ΟΣΟ"_cp,       "ΜΕΧΡΙΣ_ΟΤΟΥ"_cp,
+    "ΔΙΑΒΑΣΕ"_cp, "ΓΡΑΨΕ"_cp,     "ΓΡΑΦΕ"_cp, "ΕΠΙΛΕΞΕ"_cp,   "ΠΕΡΙΠΤΩΣΗ"_cp,
+};
+
+// The words that close a statement line and must have a space before them.
+constexpr Cp1253Text kTrailingWords[] = {"ΤΟΤΕ"_cp, "ΕΠΑΝΑΛΑΒΕ"_cp, "ΜΕ_ΒΗΜΑ -1"_cp};
+
+bool IsWordByte(char c) { return IsWordChar(static_cast<unsigned char>(c)); }
+
+bool EndsWithWord(std::string_view text, std::string_view word) {
+    if (!text.ends_with(word)) return false;
+    size_t before = text.size() - word.size();
+    return before == 0 || !IsWordByte(word.front()) || !IsWordByte(text[before - 1]);
+}
+
+std::string Indentation(int32_t level) { return std::string(std::max(level, 0) * 2, ' '); }
+
+// A statement word written straight against a bracket or sign ("ΑΝ(Α > 0)",
+// "ΓΡΑΨΕ(Α)", "(Α > 0)ΤΟΤΕ") is spaced off, so that it reads as the
+// statement word it is.
+std::string SpaceStatementWords(std::string line) {
+    for (const Cp1253Text& word : kLeadingWords) {
+        std::string_view text = word.view();
+        if (line.size() > text.size() && line.starts_with(text) &&
+            !IsWordByte(line[text.size()]) && line[text.size()] != ' ') {
+            line.insert(text.size(), " ");
+            break;
+        }
+    }
+    for (const Cp1253Text& word : kTrailingWords) {
+        std::string_view text = word.view();
+        if (EndsWithWord(line, text) && line.size() > text.size()) {
+            char before = line[line.size() - text.size() - 1];
+            if (before != ' ' && !IsWordByte(before)) line.insert(line.size() - text.size(), " ");
+            break;
+        }
+    }
     return line;
+}
+
+int32_t& CounterOf(TTranslationState& state, TCounter counter) {
+    switch (counter) {
+    case TCounter::If: return state.IfDepth;
+    case TCounter::Loop: return state.LoopDepth;
+    case TCounter::Repeat: return state.RepeatDepth;
+    default: return state.SelectDepth;
+    }
+}
+
+// A line that begins with a block word opens or closes its block; the
+// opening lines of ΑΝ, ΑΛΛΙΩΣ_ΑΝ, ΓΙΑ and ΟΣΟ must hold their companion
+// words. A missing companion is reported, the line is translated all the
+// same.
+void CountBlockWords(TTranslationState& state, const std::string& line, int32_t lineNumber) {
+    const TBlockWord* row = std::find_if(std::begin(kBlockWords), std::end(kBlockWords),
+                                         [&](const TBlockWord& block) {
+                                             return BeginsWithWord(line, block.word.view());
+                                         });
+    if (row == std::end(kBlockWords)) return;
+    if (row->counter != TCounter::None) CounterOf(state, row->counter) += row->step;
+    size_t index = row - std::begin(kBlockWords);
+    if (index <= 1 && !EndsWithWord(line, kThen.view()))
+        ReportError(state, kThenExpected.str(), lineNumber);
+    if (index == 3) {
+        if (line.find(kSpaceFrom.view()) == std::string::npos)
+            ReportError(state, kFromExpected.str(), lineNumber);
+        if (line.find(kSpaceTo.view()) == std::string::npos)
+            ReportError(state, kToExpected.str(), lineNumber);
+    }
+    if (index == 4 && !line.ends_with(kSpaceRepeat.view()))
+        ReportError(state, kRepeatExpected.str(), lineNumber);
+}
+
+// Replaces the power at whole operands only, so that "Α^2" is not found at
+// the end of "ΒΑ^2" nor at the start of "Α^25".
+std::string ReplacePower(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    size_t pos = 0;
+    for (size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, found + 1)) {
+        if (found < pos) continue;
+        size_t end = found + from.size();
+        bool before = found > 0 && (IsWordByte(text[found - 1]) || text[found - 1] == '.');
+        bool after = end < text.size() && (IsWordByte(text[end]) ||
+                                           std::string_view(".([^").find(text[end]) !=
+                                               std::string_view::npos);
+        if (before || after) continue;
+        result.append(text.substr(pos, found - pos)).append(to);
+        pos = end;
+        found = end - 1;
+    }
+    return result.append(text.substr(pos));
+}
+
+// The Pascal ending of a rewritten line, and what the line's beginning
+// says about case labels.
+struct TEnding {
+    std::string text = ";";
+    bool isCaseLabel = false;
+    bool closesSelection = false;
+};
+
+TEnding ChooseEnding(TTranslationState& state, std::string& line) {
+    TEnding ending;
+    if (line.starts_with("readln(") || line.starts_with("writeln(") ||
+        line.starts_with("write(")) {
+        ending.text = ");";
+    } else if (line.starts_with("for ") || line.starts_with("while ")) {
+        ending.text = " do begin";
+    } else if (line.starts_with("if ") || line.starts_with("else ") ||
+               BeginsWithWord(line, "end else") || BeginsWithWord(line, "repeat")) {
+        ending.text.clear();
+    } else if (line.starts_with("case ")) {
+        ending.text = " of";
+        state.InCaseLabel = true;
+    } else if (line.starts_with("end;")) {
+        ending.text = ": begin";
+        ending.isCaseLabel = true;
+        line.erase(0, 4);
+    } else if (BeginsWithWord(line, "end end")) {
+        ending.closesSelection = true;
+    }
+    return ending;
+}
+
+// A line that opens a block raises the level of the lines after it.
+bool OpensBlock(std::string_view text) {
+    return text.starts_with("for ") || text.starts_with("while ") || text.starts_with("if ") ||
+           BeginsWithWord(text, "else") || BeginsWithWord(text, "end else") ||
+           BeginsWithWord(text, "repeat") || text.starts_with("case ");
+}
+
+// A comment becomes a Pascal comment; braces inside it would end or nest
+// the Pascal comment early, so they become parentheses.
+std::string PascalComment(std::string_view comment) {
+    std::string text(comment.substr(1));
+    std::replace(text.begin(), text.end(), '{', '(');
+    std::replace(text.begin(), text.end(), '}', ')');
+    return " {" + text + "}";
+}
+
+// Rewrites the line's code between its literals, leaving the literals as
+// they are.
+std::string RewriteAroundLiterals(const std::string& line, const TLineContext& context) {
+    if (context.QuoteCount == 0) return TranslateCodePiece(line, context);
+    std::string result;
+    size_t start = 0;
+    bool inLiteral = false;
+    while (true) {
+        size_t quote = line.find('\'', start);
+        std::string piece = line.substr(start, quote == std::string::npos ? quote : quote - start);
+        result += inLiteral ? piece : TranslateCodePiece(piece, context);
+        if (quote == std::string::npos) break;
+        result += '\'';
+        inLiteral = !inLiteral;
+        start = quote + 1;
+    }
+    return result;
+}
+
+void RecordLineIndent(TTranslationState& state, int32_t lineNumber) {
+    if (lineNumber < 1) return;
+    if (state.LineIndent.size() < static_cast<size_t>(lineNumber))
+        state.LineIndent.resize(lineNumber, 0);
+    state.LineIndent[lineNumber - 1] = state.IndentLevel;
+}
+
+}  // namespace
+
+bool BeginsWithWord(std::string_view text, std::string_view word) {
+    if (word.empty() || !text.starts_with(word)) return false;
+    return text.size() == word.size() || !IsWordByte(word.back()) ||
+           !IsWordByte(text[word.size()]);
+}
+
+std::string ReplaceWholeWords(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    bool checkBefore = IsWordByte(from.front()), checkAfter = IsWordByte(from.back());
+    std::string result;
+    size_t pos = 0;
+    for (size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, found + 1)) {
+        if (found < pos) continue;
+        size_t end = found + from.size();
+        if (checkBefore && found > 0 && IsWordByte(text[found - 1])) continue;
+        if (checkAfter && end < text.size() && IsWordByte(text[end])) continue;
+        result.append(text.substr(pos, found - pos)).append(to);
+        pos = end;
+        found = end - 1;
+    }
+    return result.append(text.substr(pos));
+}
+
+// A piece of statement code without literals becomes Pascal: powers become
+// calls of power, a downward loop counts with downto, then the phrase rows.
+std::string TranslateCodePiece(const std::string& piece, const TLineContext& context) {
+    std::string text = piece;
+    // A power that holds another one is rewritten first, so that the inner
+    // one is still found inside it.
+    std::vector<std::string> powers;
+    for (size_t k = 0; k < context.PowerBases.size() && k < context.PowerExponents.size(); ++k)
+        powers.push_back(context.PowerBases[k] + "^" + context.PowerExponents[k]);
+    std::vector<size_t> order(powers.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return powers[a].size() > powers[b].size(); });
+    for (size_t k : order) {
+        text = ReplacePower(text, powers[k],
+                            "power(" + context.PowerBases[k] + ", " +
+                                context.PowerExponents[k] + ")");
+    }
+    if (text.ends_with(kDownwardStep.view())) text = ReplaceWholeWords(text, kTo.view(), "downto");
+    for (size_t k = 0; k < GlossaPhrases.size(); ++k)
+        text = ReplaceWholeWords(text, GlossaPhrases[k], PascalPhrases[k]);
+    return text;
+}
+
+// A statement line of the body becomes its Pascal line, indented at the
+// current level; block words move the counters and the level.
+std::string TranslateStatement(TTranslationState& state, const std::string& line,
+                               TLineContext& context) {
+    context.CommentFound = false;
+    context.CommentPos = -1;
+    if (!CheckExpression(state, line, context.LineNumber, context)) return {};
+    std::string text = line;
+    std::string commentText;
+    if (context.CommentFound) {
+        size_t cut = static_cast<size_t>(context.CommentPos - 1);
+        commentText = PascalComment(std::string_view(line).substr(cut));
+        text = TrimRight(std::string_view(line).substr(0, cut));
+    }
+    text = GroupLogicalOperands(SpaceStatementWords(text));
+    CountBlockWords(state, text, context.LineNumber);
+    if (text.find(kTan.view()) != std::string::npos || context.PowerCount > 0)
+        state.UsesMath = true;
+    // "ΓΡΑΦΕ" alone writes nothing: it has no phrase of its own.
+    text = text == kWriteOnly.view() ? "write" : RewriteAroundLiterals(text, context);
+
+    TEnding ending = ChooseEnding(state, text);
+    if (BeginsWithWord(text, "end") || BeginsWithWord(text, "until"))
+        --state.IndentLevel;
+    else if (ending.isCaseLabel && !state.InCaseLabel)
+        --state.IndentLevel;
+    if (ending.closesSelection) --state.IndentLevel;
+    RecordLineIndent(state, context.LineNumber);
+
+    std::string caseClose;
+    if (ending.isCaseLabel) {
+        if (state.InCaseLabel)
+            state.InCaseLabel = false;  // the first label has none before it to close
+        else
+            caseClose = Indentation(state.IndentLevel) + "end;\r\n";
+    }
+    std::string body = caseClose + Indentation(state.IndentLevel) + text;
+    if (OpensBlock(TrimLeft(body)) || ending.isCaseLabel) ++state.IndentLevel;
+    return body + ending.text + commentText;
 }
 
 }  // namespace vireska

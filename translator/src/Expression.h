@@ -1,0 +1,60 @@
+// The words and character classes of statement-line expressions.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "Keywords.h"
+
+namespace vireska {
+
+namespace detail {
+
+constexpr std::array<std::string_view, 35> MakeExpressionWords() {
+    std::array<std::string_view, 35> words{};
+    for (std::size_t i = 0; i < FirstFrameKeyword; ++i) words[i] = ReservedWords[i];
+    words[34] = ReservedWords[43];  // "ΓΡΑΦΕ" comes after the frame keywords
+    return words;
+}
+
+}  // namespace detail
+
+// `ExpressionWords`: the words a statement token may be besides a number or
+// a declared name: the reserved words other than the program's frame
+// keywords, in their table order.
+inline constexpr std::array<std::string_view, 35> ExpressionWords =
+    detail::MakeExpressionWords();
+static_assert(ExpressionWords[0] == ReservedWords[0] && ExpressionWords[33] == ReservedWords[33]);
+
+// `ExpressionDelimiters`: the characters that end a token.
+constexpr bool IsExpressionDelimiter(unsigned char c) {
+    return std::string_view(" ()*+,-./:<=>[]^").find(static_cast<char>(c)) !=
+           std::string_view::npos;
+}
+
+// `LiteralLeadChars`: what may stand just before an opening apostrophe.
+constexpr bool IsLiteralLeadChar(unsigned char c) {
+    return std::string_view(" (+,-<=>").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// `LiteralTrailChars`: what may stand just after a closing apostrophe.
+constexpr bool IsLiteralTrailChar(unsigned char c) {
+    return std::string_view(" )+,<=>").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// A character that belongs to a token: everything that neither ends a token
+// nor opens a literal or a comment (letters, digits, "_", ...).
+constexpr bool IsWordChar(unsigned char c) {
+    return !IsExpressionDelimiter(c) && c != '\'' && c != '!';
+}
+
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// True when every character is a digit 0-9; true for the empty text.
+bool AllDigits(std::string_view text);
+
+// True when the token is exactly one of the ExpressionWords.
+bool IsExpressionWord(std::string_view token);
+
+}  // namespace vireska
