@@ -88,6 +88,33 @@ constexpr bool IsReservedWord(std::string_view word) {
     return false;
 }
 
+// `PascalWords`: the Latin forms no declared name may take. The words Free
+// Pascal reserves, and the identifiers the translated program itself relies
+// on (a variable "writeln" or "power" would hide the routine its statements
+// call; the program's own name hides them just the same).
+inline constexpr std::string_view PascalWords[] = {
+    // reserved words of Free Pascal's default mode
+    "and", "array", "asm", "begin", "case", "const", "constructor", "destructor", "div", "do",
+    "downto", "else", "end", "exports", "file", "finalization", "for", "function", "goto", "if",
+    "implementation", "in", "inherited", "initialization", "interface", "label", "library",
+    "mod", "nil", "not", "object", "of", "operator", "or", "packed", "procedure", "program",
+    "property", "record", "repeat", "resourcestring", "set", "shl", "shr", "string", "then",
+    "threadvar", "to", "type", "unit", "until", "uses", "var", "while", "with", "xor",
+    // units and identifiers the translation writes
+    "system", "math", "readln", "writeln", "write", "longint", "double", "boolean", "true",
+    "false", "sin", "cos", "tan", "sqrt", "ln", "exp", "trunc", "abs", "power",
+};
+
+// True when `latinName` (already lower case) is one of the PascalWords.
+constexpr bool IsPascalWord(std::string_view latinName) {
+    for (std::string_view word : PascalWords)
+        if (word == latinName) return true;
+    return false;
+}
+
+// The longest identifier Free Pascal accepts.
+inline constexpr std::size_t MaxPascalNameLength = 127;
+
 // One entry of `GreekToLatin`: a Windows-1253 Greek letter and the Latin
 // letter that stands for it in Pascal names.
 struct TGreekLetter {

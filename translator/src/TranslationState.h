@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "DeclaredNames.h"
@@ -35,6 +37,12 @@ struct TTranslationState {
     int32_t SelectDepth = 0;
     DeclaredNames Names;  // `DeclaredNames`: sorted, refuses duplicates
     std::vector<std::string> PascalLines;
+    // The Pascal form of every declared name (what the output pass makes of
+    // it) and the name that took it first: two names must not meet there.
+    std::unordered_map<std::string, std::string> PascalNames;
+    // The declared constants, folded, each with whether it is a number: the
+    // names a constant's value may use (with a sign only a number).
+    std::unordered_map<std::string, bool> ConstantNames;
     // The SourceDebug lines reported so far.
     std::vector<std::string> Messages;
 };
@@ -56,11 +64,22 @@ void ReportError(TTranslationState& state, const std::string& message, int32_t l
 
 // Line dispatch, header, sections and declarations.
 std::string TranslateLine(TTranslationState& state, const std::string& line, int32_t lineNumber);
+std::string StripComment(std::string_view line);
+// Mode 'x' removes every blank; mode ':' every blank after the first colon
+// (reporting a missing colon); any other mode changes nothing.
+std::string CompactLine(TTranslationState& state, std::string_view line, char mode,
+                        int32_t lineNumber);
+// Declares one name: checks it, adds it (throws DuplicateNameError) and
+// records its Pascal form.
+void DeclareName(TTranslationState& state, const std::string& name, int32_t lineNumber);
 void DeclareNames(TTranslationState& state, std::string& list, const std::string& typeName,
                   int32_t lineNumber);
 
 // Name validation.
 void CheckName(TTranslationState& state, const std::string& name, int32_t lineNumber);
+// Records the Pascal form of a name just declared; reports a name whose
+// Pascal form another declared name already has.
+void RecordPascalName(TTranslationState& state, const std::string& name, int32_t lineNumber);
 
 // Statement lines.
 bool CheckExpression(TTranslationState& state, const std::string& line, int32_t lineNumber,
