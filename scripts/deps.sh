@@ -11,6 +11,7 @@ packages=(
   fp-compiler fp-units-rtl
   xterm xvfb xauth fonts-dejavu-core
   clang
+  poppler-utils
 )
 
 missing=()
