@@ -1,0 +1,104 @@
+// "Εκτέλεση" (F9, `CodeRun`): writes the Pascal text of the `Code` pane to a
+// work file in "My Programs", checks the compiler's files, compiles with Free
+// Pascal while the window stays responsive, shows the compiler's output in
+// `CodeDebug`, and starts the program in a console window of its own, or
+// reports "Compilation error(s)" and gives `CodeDebug` the error colours.
+//
+// Wiring in the window (Source, Code: panes; CodeDebug: a MessagePane):
+//   BuildHooks hooks;
+//   hooks.CodeText = [this] { return Code->toPlainText(); };
+//   hooks.DocumentName = [this] { return DocumentName; };
+//   hooks.SetDocumentName = [this](const QString& name) { DocumentName = name; };
+//   hooks.ShowError = [this](const QString& message) { ShowError(message); };
+//   hooks.SetCompilerOutput = [this](const QString& text) { CodeDebug->SetMessages(text); };
+//   hooks.SetCompilerErrorColours = [this](bool on) {
+//       on ? CodeDebug->SetErrorColours(true) : CodeDebug->ResetErrorColours(); };
+//   hooks.ShowNormalView = [this] { if (ViewSingleButton->isChecked()) ViewNormalButton->click(); };
+//   hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
+//   Runner = new BuildRunner(myProgramsFolder, hooks, this);
+//   connect(CodeRunCmd, &QAction::triggered, Runner, &BuildRunner::CodeRun);
+// While a build waits for its compiler, CodeRun is ignored; BuildingChanged
+// lets the window show that (e.g. disable CodeRunCmd or set a busy pointer).
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ConsoleLauncher.h"
+#include "FreePascal.h"
+#include "WorkFiles.h"
+
+namespace vireska {
+
+// What the build needs from the window.
+struct BuildHooks {
+    std::function<QString()> CodeText;                     // the whole text of `Code`
+    std::function<QString()> DocumentName;                 // `DocumentName`
+    std::function<void(const QString&)> SetDocumentName;
+    std::function<void(const QString&)> ShowError;         // the modal "Error" box
+    std::function<void(const QString&)> SetCompilerOutput; // whole text of `CodeDebug`, at its top
+    std::function<void(bool)> SetCompilerErrorColours;     // `CodeDebug` red (true) or normal
+    std::function<void()> ShowNormalView;                  // single view → normal view
+    std::function<void()> ProcessEvents;                   // let the window handle its messages
+};
+
+// The messages of a build, each exactly as the pupil sees it.
+namespace BuildMessages {
+QString CantSetWorkingDirectory();
+QString CantDelete(const QString& path);
+QString CloseConsoleWindow();
+QString ProgramFilesMissing();
+QString CantCreate(const QString& path);
+QString CompilationErrors();
+}  // namespace BuildMessages
+
+class BuildRunner : public QObject {
+    Q_OBJECT
+public:
+    BuildRunner(const QString& workFolder, BuildHooks hooks, QObject* parent = nullptr);
+    ~BuildRunner() override;
+
+    // The compiler to use instead of the Free Pascal found on the search path.
+    void SetCompiler(const CompilerSetup& compiler);
+    // The console window to use instead of this platform's own.
+    void SetConsoleLauncher(std::unique_ptr<ConsoleLauncher> launcher);
+
+    // True while a build waits for its compiler.
+    bool IsBuilding() const { return compiler_ != nullptr; }
+
+public slots:
+    // The handler of CodeRunCmd. Ignored while a build waits for its compiler.
+    void CodeRun();
+
+signals:
+    void BuildingChanged(bool building);
+    // A build has ended, whatever its outcome.
+    void Finished();
+
+private:
+    bool RemoveOldWorkFiles();
+    bool WritePascalFile();
+    const CompilerSetup& Compiler();
+    void StartCompiler();
+    void CompilerEnded();
+    void RunOrReport();
+    void End();
+
+    QString workFolder_;
+    BuildHooks hooks_;
+    std::optional<CompilerSetup> compilerSetup_;
+    bool compilerChosen_ = false;  // set by SetCompiler: never looked for again
+    std::unique_ptr<ConsoleLauncher> launcher_;
+
+    // The build under way.
+    WorkFiles files_;
+    QPointer<QProcess> compiler_;
+    QByteArray output_;
+};
+
+}  // namespace vireska

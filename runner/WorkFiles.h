@@ -1,0 +1,32 @@
+// The build's work files in "My Programs": the Pascal file, the program file
+// and the object file, named after the document.
+#pragma once
+
+#include <QString>
+
+namespace vireska {
+
+// The name of a document never saved.
+QString UnnamedDocument();  // "Ανώνυμο"
+
+// The document name that a build works with: a document never saved is
+// built as "Ανώνυμο.glo", and keeps that name afterwards.
+QString BuildDocumentName(const QString& documentName);
+
+struct WorkFiles {
+    QString Pascal;   // full paths
+    QString Program;
+    QString Object;
+};
+
+// Every ".glo" of the name (exact case) becomes ".pas", ".exe" and ".o"; a
+// name without ".glo" gets them appended, so that no work file is ever the
+// document itself. The characters that the compiler's linker cannot carry in
+// a file name (double quote, backslash, control characters) become "_".
+WorkFiles WorkFilesFor(const QString& documentName, const QString& workFolder);
+
+// The object file that the compiler leaves beside the Pascal file: the
+// Pascal file's name up to its last dot, then ".o".
+QString CompilerObjectFile(const QString& pascalFile);
+
+}  // namespace vireska
