@@ -10,10 +10,24 @@
 // handler that can be detached (set to nullptr) and re-attached. Ending the
 // outermost update batch raises one Change if a Change handler is attached
 // then. The pane's own undo/redo is switched off.
+//
+// Lines: LineCount() does not count a last line that is empty, as the
+// rich-edit control's line list does: an empty pane has 0 lines, "abc" and
+// "abc\r\n" both have 1. Line(), SetLine() and LineIndex() also accept that
+// last empty line (index LineCount()), which is where the caret stands after
+// a final line break.
+//
+// Key codes given to OnKeyDown are Qt::Key values (Enter is Key_Return or
+// Key_Enter). Keys with Ctrl or Alt go to the window's command shortcuts
+// first and reach the pane only when no command takes them; Alt with a
+// character key types nothing in the pane.
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
 #include <functional>
+
+class QAction;
 
 class RichEditPane : public QPlainTextEdit {
     Q_OBJECT
@@ -22,6 +36,15 @@ public:
     using NotifyHandler = std::function<void()>;
 
     explicit RichEditPane(QWidget* parent = nullptr);
+    ~RichEditPane() override;
+
+    // The monospaced font of the text panes: Courier New where it exists,
+    // else a fixed-pitch font that shows Greek, 13 pixels high.
+    static QFont PaneFont();
+
+    // The right-click menu: these actions (separators included), in order.
+    // With none, a right click shows no menu.
+    void SetContextActions(const QList<QAction*>& actions);
 
     // Lines
     int LineCount() const;
@@ -32,10 +55,13 @@ public:
     void ClearLines();
     void BeginUpdate();  // nests; repainting waits for the outermost EndUpdate
     void EndUpdate();
+    bool Updating() const { return updateDepth_ > 0; }
 
-    // Whole text, lines separated by CR LF.
+    // Whole text, lines separated by CR LF. Setting it (CR LF, LF or CR
+    // breaks) clears the modified flag, as the control's own text does.
     QString Text() const;
     void SetText(const QString& text);
+    int TextLength() const;  // in CR LF positions
 
     // Selection, in CR LF positions.
     int SelStart() const;
@@ -63,4 +89,28 @@ public:
     KeyDownHandler OnKeyDown;
     NotifyHandler OnSelectionChange;
     NotifyHandler OnChange;
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void RunOperation(const std::function<void()>& work);
+    void NoteTextChange();
+    void NoteSelectionChange();
+    void DeliverNotifications();
+    int BlockLength(int line) const;
+    int PaneToDocument(int position) const;
+    int DocumentToPane(int position) const;
+    void Select(int anchor, int position);  // pane positions
+
+    int operationDepth_ = 0;  // input events and pane operations under way
+    int updateDepth_ = 0;     // nested BeginUpdate calls
+    bool pendingSelectionChange_ = false;
+    bool pendingChange_ = false;
+    bool deliveryQueued_ = false;
+    bool modified_ = false;
+    QList<QAction*> contextActions_;
 };
