@@ -16,7 +16,8 @@ bool SameResult(const TranslationResult& a, const TranslationResult& b) {
 // Reads the line number of an error line "Name(N) Σφάλμα: …"; -1 when the
 // line does not have that shape.
 long ErrorLineNumber(const std::string& message, const std::string& documentName) {
-    const std::string_view marker = ") Σφάλμα: "_cp;
+    static constexpr Cp1253Text kMarker = ") Σφάλμα: "_cp;
+    const std::string_view marker = kMarker;
     if (message.compare(0, documentName.size(), documentName) != 0) return -1;
     size_t open = documentName.size();
     if (open >= message.size() || message[open] != '(') return -1;
