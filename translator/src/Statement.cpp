@@ -13,6 +13,7 @@ namespace vireska {
 
 namespace {
 
+constexpr Cp1253Text kExpected = " αναμένεται"_cp;
 constexpr Cp1253Text kThenExpected = "'ΤΟΤΕ' αναμένεται"_cp;
 constexpr Cp1253Text kFromExpected = "'ΑΠΟ' αναμένεται"_cp;
 constexpr Cp1253Text kToExpected = "'ΜΕΧΡΙ' αναμένεται"_cp;
@@ -56,6 +57,17 @@ constexpr Cp1253Text kLeadingWords[] = {
     "ΑΝ"_cp,      "ΑΛΛΙΩΣ_ΑΝ"_cp, "ΓΙΑ"_cp,   "ΟΣΟ"_cp,       "ΜΕΧΡΙΣ_ΟΤΟΥ"_cp,
     "ΔΙΑΒΑΣΕ"_cp, "ΓΡΑΨΕ"_cp,     "ΓΡΑΦΕ"_cp, "ΕΠΙΛΕΞΕ"_cp,   "ΠΕΡΙΠΤΩΣΗ"_cp,
 };
+
+// The block words that make a line of their own: "ΤΕΛΟΣ_ΑΝ Α" or
+// "ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ" would give Pascal with a stray statement after the
+// block word.
+constexpr Cp1253Text kStandAloneWords[] = {
+    "ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ"_cp,  "ΑΛΛΙΩΣ"_cp,         "ΤΕΛΟΣ_ΑΝ"_cp,
+    "ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"_cp, "ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ"_cp, "ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp,
+};
+constexpr Cp1253Text kElse = "ΑΛΛΙΩΣ"_cp;
+constexpr Cp1253Text kElseIf = "ΑΛΛΙΩΣ_ΑΝ"_cp;
+constexpr Cp1253Text kSpaceIf = " ΑΝ"_cp;
 
 // The words that close a statement line and must have a space before them.
 constexpr Cp1253Text kTrailingWords[] = {"ΤΟΤΕ"_cp, "ΕΠΑΝΑΛΑΒΕ"_cp, "ΜΕ_ΒΗΜΑ -1"_cp};
@@ -124,6 +136,20 @@ void CountBlockWords(TTranslationState& state, const std::string& line, int32_t 
     }
     if (index == 4 && !line.ends_with(kSpaceRepeat.view()))
         ReportError(state, kRepeatExpected.str(), lineNumber);
+}
+
+// A block word that makes a line of its own must stand alone; what follows
+// it is reported, naming the word ("ΑΛΛΙΩΣ ΑΝ" names "ΑΛΛΙΩΣ_ΑΝ").
+void CheckStandAloneWord(TTranslationState& state, const std::string& line, int32_t lineNumber) {
+    for (const Cp1253Text& word : kStandAloneWords) {
+        if (!BeginsWithWord(line, word.view())) continue;
+        if (line.size() == word.size) return;
+        bool elseIf = word.view() == kElse.view() &&
+                      BeginsWithWord(std::string_view(line).substr(word.size), kSpaceIf.view());
+        ReportError(state, Quote((elseIf ? kElseIf : word).view()) + kExpected.str(),
+                    lineNumber);
+        return;
+    }
 }
 
 // Replaces the power at whole operands only, so that "Α^2" is not found at
@@ -286,6 +312,7 @@ std::string TranslateStatement(TTranslationState& state, const std::string& line
     }
     text = GroupLogicalOperands(SpaceStatementWords(text));
     CountBlockWords(state, text, context.LineNumber);
+    CheckStandAloneWord(state, text, context.LineNumber);
     if (text.find(kTan.view()) != std::string::npos || context.PowerCount > 0)
         state.UsesMath = true;
     // "ΓΡΑΦΕ" alone writes nothing: it has no phrase of its own.

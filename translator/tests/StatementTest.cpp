@@ -228,6 +228,11 @@ const TCompanionCase Companions[] = {
     {"ΓΙΑ Ι <- 1 ΜΕΧΡΙ Ν", "'ΑΠΟ' αναμένεται", "  for Ι := 1 to Ν do begin"},
     {"ΓΙΑ Ι ΑΠΟ 1 ΜΕΧΡΙ", "'ΜΕΧΡΙ' αναμένεται", "  for Ι := 1 ΜΕΧΡΙ do begin"},
     {"ΟΣΟ Ι < 10", "'ΕΠΑΝΑΛΑΒΕ' αναμένεται", "  while Ι < 10 do begin"},
+    // Block words that make a line of their own.
+    {"ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ", "'ΑΛΛΙΩΣ_ΑΝ' αναμένεται", "end else begin if Α > 0 then begin"},
+    {"ΤΕΛΟΣ_ΑΝ Α", "'ΤΕΛΟΣ_ΑΝ' αναμένεται", "end Α;"},
+    {"ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ Α", "'ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ' αναμένεται", "end Α;"},
+    {"ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ Α", "'ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ' αναμένεται", "end else begin Α"},
 };
 
 TEST_F(StatementTest, MissingCompanionWordIsReportedAndTheLineStillTranslated) {
@@ -240,8 +245,8 @@ TEST_F(StatementTest, MissingCompanionWordIsReportedAndTheLineStillTranslated) {
         ASSERT_EQ(state.Messages.size(), 1u);
         EXPECT_TRUE(FirstMessage().ends_with(line.message)) << FirstMessage();
     }
-    EXPECT_EQ(state.IfDepth, 1);
-    EXPECT_EQ(state.LoopDepth, 3);
+    EXPECT_EQ(state.IfDepth, 0);
+    EXPECT_EQ(state.LoopDepth, 2);
 }
 
 TEST_F(StatementTest, RejectedLineChangesNothing) {
