@@ -22,6 +22,10 @@ struct NumberCase {
     std::optional<int> number;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class TargetLineNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(TargetLineNumberTest, TakesTheNumberThatStandsBeforeTheKind) {
