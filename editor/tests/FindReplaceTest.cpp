@@ -15,9 +15,22 @@
 #include "FindReplaceDialog.h"
 #include "RichEditPane.h"
 
+// Readable failure messages for Qt strings.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 const QString SearchComplete = QStringLiteral("Η αναζήτηση ολοκληρώθηκε.");
+
+FindReplaceRequest Request(const QString& search, const QString& replace = {},
+                           bool matchCase = false, bool wholeWord = false) {
+    FindReplaceRequest request;
+    request.SearchText = search;
+    request.ReplaceText = replace;
+    request.MatchCase = matchCase;
+    request.WholeWord = wholeWord;
+    return request;
+}
 
 class FindReplaceTest : public ::testing::Test {
 protected:
@@ -34,16 +47,6 @@ protected:
         pane.SetSelLength(length);
     }
 
-    static FindReplaceRequest Request(const QString& search, const QString& replace = {},
-                                      bool matchCase = false, bool wholeWord = false) {
-        FindReplaceRequest request;
-        request.SearchText = search;
-        request.ReplaceText = replace;
-        request.MatchCase = matchCase;
-        request.WholeWord = wholeWord;
-        return request;
-    }
-
     RichEditPane pane;
     QStringList information, questions, errors;
     bool answerYes = true;
@@ -55,7 +58,7 @@ protected:
 TEST_F(FindReplaceTest, FindNextWalksForwardFromTheTopAndStopsAtTheEnd) {
     pane.SetText(QStringLiteral("ΓΡΑΨΕ x\r\nx <- 1\r\nΓΡΑΨΕ x"));
     Select(12, 0);  // caret in the middle of line 2
-    const int expected[] = {6, 9, 22};
+    const int expected[] = {6, 9, 23};
     for (int position : expected) {
         findReplace.FindDialogFind(Request("x"));
         EXPECT_EQ(pane.SelStart(), position);
@@ -71,7 +74,7 @@ TEST_F(FindReplaceTest, FindNextWalksForwardFromTheTopAndStopsAtTheEnd) {
         findReplace.FindDialogFind(Request("x"));
         EXPECT_EQ(information.size(), press);
         EXPECT_EQ(information.last(), SearchComplete);
-        EXPECT_EQ(pane.SelStart(), 22);
+        EXPECT_EQ(pane.SelStart(), 23);
         EXPECT_EQ(pane.SelLength(), 1);
         EXPECT_TRUE(findReplace.SearchExhausted);
     }
@@ -172,35 +175,35 @@ QString Count(int n) { return QStringLiteral("Έγιναν %1 αντικατασ
 INSTANTIATE_TEST_SUITE_P(
     FindReplace, ReplaceAllTest,
     ::testing::Values(
-        ReplaceAllCase{"every match", "x x x", FindReplaceTest::Request("x", "y"), "y y y", {},
+        ReplaceAllCase{"every match", "x x x", Request("x", "y"), "y y y", {},
                        Count(3)},
         ReplaceAllCase{"across lines", QStringLiteral("ΑΝ α\r\nΑΝ β\r\n"),
-                       FindReplaceTest::Request(QStringLiteral("ΑΝ"), QStringLiteral("ΟΣΟ")),
+                       Request(QStringLiteral("ΑΝ"), QStringLiteral("ΟΣΟ")),
                        QStringLiteral("ΟΣΟ α\r\nΟΣΟ β\r\n"), {}, Count(2)},
         ReplaceAllCase{"same texts", QStringLiteral("ΑΝ"),
-                       FindReplaceTest::Request(QStringLiteral("ΑΝ"), QStringLiteral("ΑΝ")),
+                       Request(QStringLiteral("ΑΝ"), QStringLiteral("ΑΝ")),
                        QStringLiteral("ΑΝ"), SameTexts, {}},
         ReplaceAllCase{"same texts but for case",
                        QStringLiteral("αν"),
-                       FindReplaceTest::Request(QStringLiteral("αν"), QStringLiteral("ΑΝ")),
+                       Request(QStringLiteral("αν"), QStringLiteral("ΑΝ")),
                        QStringLiteral("αν"), NeedMatchCase, {}},
         ReplaceAllCase{"case differs, match case set", QStringLiteral("αν ΑΝ αν"),
-                       FindReplaceTest::Request(QStringLiteral("αν"), QStringLiteral("ΑΝ"), true),
+                       Request(QStringLiteral("αν"), QStringLiteral("ΑΝ"), true),
                        QStringLiteral("ΑΝ ΑΝ ΑΝ"), {}, Count(2)},
-        ReplaceAllCase{"no match", "abc", FindReplaceTest::Request("z", "y"), "abc", {},
+        ReplaceAllCase{"no match", "abc", Request("z", "y"), "abc", {},
                        Count(0)},
-        ReplaceAllCase{"one match", "abc", FindReplaceTest::Request("b", "B"), "aBc", {},
+        ReplaceAllCase{"one match", "abc", Request("b", "XY"), "aXYc", {},
                        Count(1)},
         ReplaceAllCase{"empty replacement deletes without asking", "a-b-a",
-                       FindReplaceTest::Request("a", ""), "-b-", {}, Count(2)},
+                       Request("a", ""), "-b-", {}, Count(2)},
         ReplaceAllCase{"replacement holds the search text", "x x",
-                       FindReplaceTest::Request("x", "xx"), "xx xx", {}, Count(2)},
+                       Request("x", "xx"), "xx xx", {}, Count(2)},
         ReplaceAllCase{"replacement holds it, ignoring case", "ab ab",
-                       FindReplaceTest::Request("ab", "[AB]"), "[AB] [AB]", {}, Count(2)},
+                       Request("ab", "[AB]"), "[AB] [AB]", {}, Count(2)},
         ReplaceAllCase{"a match formed by a replacement is left alone", "abb",
-                       FindReplaceTest::Request("ab", "a"), "ab", {}, Count(1)},
+                       Request("ab", "a"), "ab", {}, Count(1)},
         ReplaceAllCase{"whole words only", QStringLiteral("Α ΑΑ Α"),
-                       FindReplaceTest::Request(QStringLiteral("Α"), QStringLiteral("Β"), true,
+                       Request(QStringLiteral("Α"), QStringLiteral("Β"), true,
                                                 true),
                        QStringLiteral("Β ΑΑ Β"), {}, Count(2)}),
     [](const ::testing::TestParamInfo<ReplaceAllCase>& info) {
