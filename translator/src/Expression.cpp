@@ -26,6 +26,30 @@ constexpr Cp1253Text kOpenBracketExpected = "'[' αναμένεται"_cp;
 
 constexpr size_t kNone = std::string::npos;
 
+// For every bracket of the line outside literals and before a comment, the
+// position of the bracket that pairs with it (kNone when it has none):
+// one pass, so that finding a power's operands never walks the line again.
+std::vector<size_t> PairBrackets(const std::string& line) {
+    std::vector<size_t> partner(line.size(), kNone);
+    std::vector<size_t> parens, brackets;
+    bool inLiteral = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '\'') inLiteral = !inLiteral;
+        if (inLiteral || c == '\'') continue;
+        if (c == '!') break;
+        std::vector<size_t>& open = c == '(' || c == ')' ? parens : brackets;
+        if (c == '(' || c == '[') {
+            open.push_back(i);
+        } else if ((c == ')' || c == ']') && !open.empty()) {
+            partner[i] = open.back();
+            partner[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    return partner;
+}
+
 // The working values of one scan.
 struct TScan {
     TTranslationState& state;
@@ -38,6 +62,7 @@ struct TScan {
     bool baseExpected = false, exponentExpected = false;
     size_t latestPower = 0;      // 0-based position of the latest "^"
     std::vector<size_t> powers;  // 0-based positions of every "^", in order
+    std::vector<size_t> partner = PairBrackets(line);
 
     TScan(TTranslationState& s, const std::string& l, TLineContext& c)
         : state(s), line(l), context(c) {}
@@ -52,36 +77,15 @@ struct TScan {
     }
 };
 
-// The position of the bracket that closes the one at `open`, or kNone.
-size_t MatchForward(const std::string& line, size_t open, size_t limit) {
-    char opener = line[open], closer = opener == '(' ? ')' : ']';
-    int depth = 0;
-    for (size_t i = open; i < limit; ++i) {
-        if (line[i] == opener) ++depth;
-        if (line[i] == closer && --depth == 0) return i;
-    }
-    return kNone;
-}
-
-// The position of the "(" that opens the group closed at `close`, or kNone.
-size_t MatchBackward(const std::string& line, size_t close) {
-    int depth = 0;
-    for (size_t i = close + 1; i-- > 0;) {
-        if (line[i] == ')') ++depth;
-        if (line[i] == '(' && --depth == 0) return i;
-    }
-    return kNone;
-}
-
 // The first position of the base of the power at `caret`: a name or number
 // (a decimal number whole), or a parenthesised group together with the
 // function name written before it. kNone when there is no such operand.
-size_t BaseStart(const std::string& line, size_t caret) {
+size_t BaseStart(const std::string& line, const std::vector<size_t>& partner, size_t caret) {
     if (caret == 0) return kNone;
     unsigned char before = line[caret - 1];
     size_t start;
     if (before == ')') {
-        start = MatchBackward(line, caret - 1);
+        start = partner[caret - 1];
         if (start == kNone) return kNone;
     } else if (IsWordChar(before)) {
         start = caret - 1;
@@ -99,12 +103,13 @@ size_t BaseStart(const std::string& line, size_t caret) {
 // `caret`: a parenthesised group, or a name or number (a decimal number
 // whole) with the call arguments or array index written after it. kNone
 // when there is no such operand before `limit`.
-size_t OperandEnd(const std::string& line, size_t caret, size_t limit) {
+size_t OperandEnd(const std::string& line, const std::vector<size_t>& partner, size_t caret,
+                  size_t limit) {
     size_t start = caret + 1;
     if (start >= limit) return kNone;
     if (line[start] == '(') {
-        size_t close = MatchForward(line, start, limit);
-        return close == kNone ? kNone : close + 1;
+        size_t close = partner[start];
+        return close == kNone || close >= limit ? kNone : close + 1;
     }
     if (!IsWordChar(line[start])) return kNone;
     size_t end = start;
@@ -115,8 +120,8 @@ size_t OperandEnd(const std::string& line, size_t caret, size_t limit) {
         while (end < limit && IsWordChar(line[end])) ++end;
     }
     if (end < limit && (line[end] == '(' || line[end] == '[')) {
-        size_t close = MatchForward(line, end, limit);
-        if (close == kNone) return kNone;
+        size_t close = partner[end];
+        if (close == kNone || close >= limit) return kNone;
         end = close + 1;
     }
     return end;
@@ -139,7 +144,7 @@ void TestToken(TScan& scan) {
         if (!token.empty()) return;
         size_t caret = scan.latestPower;
         if (caret > 0 && scan.line[caret - 1] == ')') {
-            size_t open = MatchBackward(scan.line, caret - 1);
+            size_t open = scan.partner[caret - 1];
             if (open != kNone) context.PowerBases.back() = scan.line.substr(open, caret - open);
         } else {
             // A "^" first on the line has no character before it: name the "^".
@@ -151,7 +156,7 @@ void TestToken(TScan& scan) {
         if (!token.empty()) return;
         size_t caret = scan.latestPower;
         if (scan.line[caret + 1] == '(') {
-            size_t close = MatchForward(scan.line, caret + 1, scan.line.size());
+            size_t close = scan.partner[caret + 1];
             if (close != kNone)
                 context.PowerExponents.back() = scan.line.substr(caret + 1, close - caret);
         } else {
@@ -189,7 +194,7 @@ void SettlePowers(TScan& scan, size_t limit) {
     std::vector<size_t> ends(count, kNone);
     for (size_t k = count; k-- > 0;) {
         size_t caret = scan.powers[k];
-        size_t end = OperandEnd(line, caret, limit);
+        size_t end = OperandEnd(line, scan.partner, caret, limit);
         if (end != kNone && end < limit && line[end] == '^') {
             auto next = std::lower_bound(scan.powers.begin(), scan.powers.end(), end);
             if (next != scan.powers.end() && *next == end) end = ends[next - scan.powers.begin()];
@@ -198,7 +203,7 @@ void SettlePowers(TScan& scan, size_t limit) {
     }
     for (size_t k = 0; k < count; ++k) {
         size_t caret = scan.powers[k];
-        size_t start = BaseStart(line, caret);
+        size_t start = BaseStart(line, scan.partner, caret);
         if (start == kNone || ends[k] == kNone) {
             // Mostly reported already by the token tests; what remains is a
             // "^" last in the text or a base cut off by an unmatched ")".
