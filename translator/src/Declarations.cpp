@@ -26,6 +26,9 @@ constexpr TVariableGroup VariableGroups[] = {
     {"ΛΟΓΙΚΕΣ"_cp, "boolean"},
 };
 
+// The most static data the arrays of a program may take together.
+constexpr long long MaxArrayBytes = 1LL << 30;
+
 // The longest text a Pascal string constant may hold.
 constexpr std::size_t MaxConstantTextLength = 255;
 
@@ -271,8 +274,9 @@ std::vector<TArrayBracket> FindArrayBrackets(const std::string& list) {
 }
 
 // A size reads as a whole number above 0 that fits 32 bits, in decimal or
-// in Pascal's "$" hexadecimal, with an optional sign.
-bool IsPositiveWholeNumber(std::string_view text) {
+// in Pascal's "$" hexadecimal, with an optional sign. Returns its value, or
+// 0 when it does not read so.
+long long ArraySize(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         negative = text[0] == '-';
@@ -283,18 +287,39 @@ bool IsPositiveWholeNumber(std::string_view text) {
         base = 16;
         text.remove_prefix(1);
     }
-    if (text.empty()) return false;
+    if (text.empty()) return 0;
     long long value = 0;
     for (char c : text) {
         int digit;
         if (c >= '0' && c <= '9') digit = c - '0';
         else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
         else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return false;
+        else return 0;
         value = value * base + digit;
-        if (value > 2147483648LL) return false;
+        if (value > 2147483648LL) return 0;
     }
-    return !negative && value > 0 && value <= 2147483647LL;
+    return !negative && value <= 2147483647LL ? value : 0;
+}
+
+// The bytes one element of a group's type takes in the compiled program.
+long long ElementBytes(const std::string& typeName) {
+    if (typeName == "double") return 8;
+    if (typeName == "string") return 256;
+    if (typeName == "boolean") return 1;
+    return 4;
+}
+
+// The compiled program keeps its arrays in one static data area, which
+// cannot outgrow what the linker can address: all arrays together must stay
+// within MaxArrayBytes.
+void CountArrayBytes(TTranslationState& state, const std::string& name, long long elements,
+                     const std::string& typeName, int32_t lineNumber) {
+    const long long bytes = elements * ElementBytes(typeName);
+    if (bytes > MaxArrayBytes - state.ArrayBytes) {
+        ReportError(state, "Πολύ μεγάλος πίνακας: "_cp.str() + Quote(name), lineNumber);
+        return;
+    }
+    state.ArrayBytes += bytes;
 }
 
 // Declares one array of a group line and appends its Pascal declaration:
@@ -318,15 +343,19 @@ std::string DeclareArray(TTranslationState& state, const std::string& list,
         closed ? list.substr(bracket.open + 1, bracket.close - bracket.open - 1) : "";
     const std::size_t comma = sizes.find(',');
     std::string range;
+    long long elements;
     if (comma == std::string::npos) {
-        if (!IsPositiveWholeNumber(sizes))
-            ReportError(state, "Θετικός αριθμός αναμένεται"_cp.str(), lineNumber);
+        elements = ArraySize(sizes);
         range = "1.." + sizes;
     } else {
         const std::string first = sizes.substr(0, comma), second = sizes.substr(comma + 1);
-        if (!IsPositiveWholeNumber(first) || !IsPositiveWholeNumber(second))
-            ReportError(state, "Θετικός αριθμός αναμένεται"_cp.str(), lineNumber);
+        elements = ArraySize(first) * ArraySize(second);
         range = "1.." + first + ", 1.." + second;
+    }
+    if (elements == 0) {
+        ReportError(state, "Θετικός αριθμός αναμένεται"_cp.str(), lineNumber);
+    } else {
+        CountArrayBytes(state, name, elements, typeName, lineNumber);
     }
     state.PascalLines.push_back("  " + name + ": array[" + range + "] of " + typeName + ";");
     return entry;

@@ -43,6 +43,8 @@ struct TTranslationState {
     // The declared constants, folded, each with whether it is a number: the
     // names a constant's value may use (with a sign only a number).
     std::unordered_map<std::string, bool> ConstantNames;
+    // The bytes of static data the arrays declared so far take.
+    long long ArrayBytes = 0;
     // The SourceDebug lines reported so far.
     std::vector<std::string> Messages;
 };
