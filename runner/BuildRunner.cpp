@@ -82,7 +82,7 @@ void BuildRunner::CodeRun() {
         return End();
     }
     if (!RemoveOldWorkFiles() || !WritePascalFile()) return End();
-    hooks_.ProcessEvents();
+    if (hooks_.ProcessEvents) hooks_.ProcessEvents();
 
     if (FirstMissingFile(Compiler())) {
         hooks_.ShowError(BuildMessages::ProgramFilesMissing());
@@ -170,7 +170,7 @@ void BuildRunner::RunOrReport() {
         const QString failure = launcher_->Launch(files_.Program, workFolder_);
         if (!failure.isEmpty()) hooks_.ShowError(failure);
     } else {
-        hooks_.ShowNormalView();
+        if (hooks_.ShowNormalView) hooks_.ShowNormalView();
         hooks_.ShowError(BuildMessages::CompilationErrors());
         hooks_.SetCompilerErrorColours(true);
     }

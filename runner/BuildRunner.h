@@ -35,7 +35,8 @@
 
 namespace vireska {
 
-// What the build needs from the window.
+// What the build needs from the window; ShowNormalView and ProcessEvents
+// may be left empty, every other hook is required.
 struct BuildHooks {
     std::function<QString()> CodeText;                     // the whole text of `Code`
     std::function<QString()> DocumentName;                 // `DocumentName`

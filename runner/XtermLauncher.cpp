@@ -24,15 +24,21 @@ const QString kConsoleScript = QStringLiteral(
     u"stty -icanon -echo min 1 2>/dev/null\n"
     u"dd bs=1 count=1 >/dev/null 2>&1\n");
 
-// A process that has ended but has not been reaped yet counts as gone.
-bool ProcessRuns(qint64 pid) {
+// The terminal that Launch opened for `program` still runs: the process is
+// alive, not a zombie waiting to be reaped, and still the one that was given
+// `program` (a process id can be reused once the terminal has gone).
+bool TerminalRuns(qint64 pid, const QString& program) {
     if (pid <= 0) return false;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) return true;  // no /proc: trust kill()
     const QByteArray line = stat.readAll();
     const qsizetype state = line.lastIndexOf(')') + 2;  // "pid (comm) S ..."
-    return state >= 2 && state < line.size() && line.at(state) != 'Z' && line.at(state) != 'X';
+    if (state < 2 || state >= line.size() || line.at(state) == 'Z' || line.at(state) == 'X') return false;
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!commandLine.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+    return arguments.contains(QFile::encodeName(program));
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ QString XtermLauncher::Launch(const QString& program, const QString& folder) {
 }
 
 bool XtermLauncher::ConsoleOpen(const QString& program) const {
-    return ProcessRuns(terminals_.value(program, 0));
+    return TerminalRuns(terminals_.value(program, 0), program);
 }
 
 std::unique_ptr<ConsoleLauncher> MakeConsoleLauncher() {
