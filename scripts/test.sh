@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vireska and runs every test headless.
+# Installs what is missing, builds Vireska and runs every test headless:
+#   1. the whole suite in the ordinary build (build/);
+#   2. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
+#   3. a one-minute libFuzzer run on the translator (build-fuzz/).
+# Any failure or sanitizer report fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
 bash scripts/deps.sh
-bash scripts/build.sh
+
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+echo "== Build and test"
+bash scripts/build.sh
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+BUILD_DIR=build-asan bash scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DVIRESKA_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== Fuzz the translator for ${FUZZ_SECONDS:-60} seconds"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
