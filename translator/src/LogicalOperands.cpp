@@ -83,15 +83,17 @@ bool IsWord(const TToken& token, const Cp1253Text& word) {
 // (already rewritten) bracket groups.
 using TSegment = std::vector<TToken>;
 
-// Writes one operand of a logical operator: its ΟΧΙ words, then the rest in
-// parentheses of its own.
+// Writes one operand of a logical operator: a Pascal not for each of its
+// ΟΧΙ words, then the rest in parentheses of its own.
 std::string OperandText(int negations, const std::string& rest) {
     std::string text;
-    for (int i = 0; i < negations; ++i) text += kNot.str() + " ";
+    for (int i = 0; i < negations; ++i) text += "not ";
     return text + "(" + TrimBoth(rest) + ")";
 }
 
-// Rewrites one expression whose top level holds ΚΑΙ, Ή or ΟΧΙ.
+// Rewrites one expression whose top level holds ΚΑΙ, Ή or ΟΧΙ, writing the
+// Pascal operators itself: the phrase rows of ΚΑΙ, Ή and ΟΧΙ need spaces
+// around the word, which "(ΟΧΙ Λ)" or "ΓΡΑΨΕ ΟΧΙ Λ" do not leave them.
 std::string GroupSegment(const TSegment& segment) {
     size_t first = 0, last = segment.size();
     while (first < last && segment[first].kind == TokenKind::Space) ++first;
@@ -103,7 +105,7 @@ std::string GroupSegment(const TSegment& segment) {
     for (size_t i = first; i < last; ++i) {
         const TToken& token = segment[i];
         if (IsWord(token, kAnd) || IsWord(token, kOr)) {
-            result += OperandText(negations, operand) + " " + token.text + " ";
+            result += OperandText(negations, operand) + (IsWord(token, kAnd) ? " and " : " or ");
             operand.clear();
             negations = 0;
             operandStarted = false;
@@ -120,8 +122,6 @@ std::string GroupSegment(const TSegment& segment) {
     std::string leading, trailing;
     for (size_t i = 0; i < first; ++i) leading += segment[i].text;
     for (size_t i = last; i < segment.size(); ++i) trailing += segment[i].text;
-    // " ΟΧΙ " is translated only with a space before it.
-    if (leading.empty() && result.starts_with(kNot.view())) leading = " ";
     return leading + result + trailing;
 }
 

@@ -88,8 +88,9 @@ bool BeginsWithWord(std::string_view text, std::string_view word);
 // Gives the operands of ΚΑΙ, Ή and ΟΧΙ parentheses of their own, in every
 // expression of the line and inside every bracket, so that Pascal, which
 // binds and, or and not tighter than comparisons, keeps ΓΛΩΣΣΑ's order:
-// comparisons first, then ΟΧΙ, ΚΑΙ, Ή. Also joins a function word to its
-// "(" ("ΗΜ (Χ)" becomes "ΗΜ(Χ)"). Literals pass unchanged.
+// comparisons first, then ΟΧΙ, ΚΑΙ, Ή; the three words become Pascal's
+// and, or, not here. Also joins a function word to its "(" ("ΗΜ (Χ)"
+// becomes "ΗΜ(Χ)"). Literals pass unchanged.
 std::string GroupLogicalOperands(std::string_view line);
 
 }  // namespace vireska

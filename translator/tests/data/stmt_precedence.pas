@@ -10,7 +10,7 @@ begin
   l := false;
   l := (l = true) or (true);
   writeln(l, ' ', (h > 5) and (h < 20));
-  mi_alitis := ( not (l));
+  mi_alitis := (not (l));
   l := not (h > 5) or (h = 10) and (((h < 0) or (h > 1)));
   while (h > 0) and not (mi_alitis) do begin
     h := h - 4;
@@ -25,5 +25,6 @@ begin
     writeln((h));
   end;
   write;
+  writeln(not (l), not ((h > 0)));
   writeln(poso, anan, epilexeis, mi_alitis, l); { Ή '(σχόλιο)'}
 end.
