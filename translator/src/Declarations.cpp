@@ -172,7 +172,9 @@ bool TranslateSectionLine(TTranslationState& state, std::string& s, int32_t line
     const std::string line = s;
     s = CompactLine(state, StripComment(s), 'x', lineNumber);
     if (s == "ΣΤΑΘΕΡΕΣ"_cp.view()) {
-        pascal = "const";
+        // A repeated "ΣΤΑΘΕΡΕΣ" goes on with the section already open: an
+        // empty Pascal "const" section would not compile.
+        if (!state.InConstants) pascal = "const";
         state.InConstants = true;
         SetLineIndent(state, lineNumber, 0);
         return true;

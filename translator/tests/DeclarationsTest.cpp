@@ -98,6 +98,8 @@ TEST(TranslateLine, TranslatesTheProgramsFrame) {
         {Phase::Sections, "ΣΤΑΘ ΕΡΕΣ ! σταθερές", {"const"}, "", 0},
         {Phase::Sections, "ΜΕΤΑΒΛΗΤΕΣ", {"var"}, "", 0},
         {Phase::ConstantsDefined, "ΜΕΤΑΒΛΗΤΕΣ", {"var"}, "", 0},
+        {Phase::Constants, "ΣΤΑΘΕΡΕΣ", {}, "", 0},
+        {Phase::ConstantsDefined, "ΣΤΑΘΕΡΕΣ", {}, "", 0},
         {Phase::Typed, "ΑΡΧΗ", {"begin"}, "", 0},
         {Phase::Typed, "ΑΡΧΗ ! αρχή", {"begin"}, "", 0},
         {Phase::Body, "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", {"end."}, "", 0},
