@@ -43,6 +43,10 @@ protected:
 TEST_P(ExampleProgram, TranslatesCompilesAndPrintsTheExpectedOutput) {
     ASSERT_TRUE(fs::exists(ExampleFile(".in"))) << "each example needs its input file";
     ASSERT_TRUE(fs::exists(ExampleFile(".out"))) << "each example needs its expected output";
+    // Example files are what the window saves: every line ends in CR LF.
+    const std::string source = test::ReadFileBytes(ExampleFile(".glo"));
+    for (size_t at = source.find('\n'); at != std::string::npos; at = source.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && source[at - 1] == '\r') << "a line ending without CR at byte " << at;
     const std::string fpc = VIRESKA_FPC;
     if (fpc.empty()) GTEST_SKIP() << "the Free Pascal compiler (fpc) is not installed";
 

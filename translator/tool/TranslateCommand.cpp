@@ -2,6 +2,7 @@
 #include "TranslateCommand.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "SourceInput.h"
 #include "vireska/Codepage.h"
@@ -54,13 +55,14 @@ ExitCode TranslateOneFile(const std::string& path, bool utf8, std::istream& in, 
     }
     TranslationResult result = Translate(SplitLines(*bytes), DocumentNameOf(path));
     if (!result.failed) WritePascal(out, result.pascalLines);
+    out.flush();  // so that both streams on one terminal come in order
     for (const std::string& message : result.messages) err << Cp1253ToUtf8(message) << '\n';
-    out.flush();
     err.flush();
     return result.failed ? ExitTranslationErrors : ExitTranslated;
 }
 
-int RunTool(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunTool(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+            bool sameDestination) {
     if (options.help) {
         out << UsageText();
         return ExitTranslated;
@@ -73,8 +75,8 @@ int RunTool(const Options& options, std::istream& in, std::ostream& out, std::os
     int worst = ExitTranslated;
     for (const std::string& path : options.files) {
         if (headed) {
-            out << "==> " << path << " <==\n";
-            err << "==> " << path << " <==\n";
+            out << "==> " << path << " <==" << std::endl;
+            if (!sameDestination) err << "==> " << path << " <==" << std::endl;
         }
         worst = std::max<int>(worst, TranslateOneFile(path, options.utf8, in, out, err));
     }
@@ -82,13 +84,13 @@ int RunTool(const Options& options, std::istream& in, std::ostream& out, std::os
 }
 
 int RunToolWithArguments(const std::vector<std::string>& arguments, std::istream& in,
-                         std::ostream& out, std::ostream& err) {
+                         std::ostream& out, std::ostream& err, bool sameDestination) {
     auto parsed = ParseArguments(arguments);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
         err << ToolName << ": " << usage->message << '\n';
         return ExitTrouble;
     }
-    int exitCode = RunTool(std::get<Options>(parsed), in, out, err);
+    int exitCode = RunTool(std::get<Options>(parsed), in, out, err, sameDestination);
     if (!out.flush()) {  // a full disk or a closed pipe must not pass for success
         err << ToolName << ": cannot write standard output\n";
         return ExitTrouble;

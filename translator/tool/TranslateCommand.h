@@ -16,13 +16,16 @@ ExitCode TranslateOneFile(const std::string& path, bool utf8, std::istream& in, 
                           std::ostream& err);
 
 // Runs the whole command line (already parsed): help, version or the files
-// in turn, each headed by "==> FILE <==" on both streams when there are
-// several. Returns the exit code.
-int RunTool(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+// in turn, each headed by "==> FILE <==" when there are several, on both
+// streams so that each reads alone; once only when `sameDestination` says
+// that both streams end up in the same place (one terminal, one file).
+// Returns the exit code.
+int RunTool(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+            bool sameDestination = false);
 
 // The full run from raw arguments (without the program's name), usage
 // errors included: what main() calls.
 int RunToolWithArguments(const std::vector<std::string>& arguments, std::istream& in,
-                         std::ostream& out, std::ostream& err);
+                         std::ostream& out, std::ostream& err, bool sameDestination = false);
 
 }  // namespace vireska::tool

@@ -1,12 +1,27 @@
 // vireska-translate: translates ΓΛΩΣΣΑ files into Pascal from the command line.
+#include <sys/stat.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "TranslateCommand.h"
 
+namespace {
+
+// True when standard output and standard error are one and the same file
+// or terminal, as in an interactive run or "> log 2>&1".
+bool OutputsShareADestination() {
+    struct stat out, err;
+    return fstat(1, &out) == 0 && fstat(2, &err) == 0 && out.st_dev == err.st_dev &&
+           out.st_ino == err.st_ino;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    return vireska::tool::RunToolWithArguments(arguments, std::cin, std::cout, std::cerr);
+    return vireska::tool::RunToolWithArguments(arguments, std::cin, std::cout, std::cerr,
+                                               OutputsShareADestination());
 }

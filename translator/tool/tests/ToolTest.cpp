@@ -166,6 +166,16 @@ TEST_F(ToolTest, SeveralFilesAreHeadedOnBothStreamsAndTheWorstExitCodeWins) {
     EXPECT_EQ(RunWith({good, good}).exitCode, 0);
 }
 
+TEST_F(ToolTest, StreamsThatMeetInOnePlaceGetEachHeaderOnce) {
+    std::string good = folder.write("good.glo", ToCp1253(Join(SelectionProgram, "\r\n")));
+    std::string missing = folder.path() + "/missing.glo";
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunToolWithArguments({good, missing}, in, out, err, /*sameDestination=*/true), 2);
+    EXPECT_EQ(out.str(), "==> " + good + " <==\n" + SelectionPascal + "==> " + missing + " <==\n");
+    EXPECT_EQ(err.str().find("==>"), std::string::npos) << err.str();
+}
+
 TEST_F(ToolTest, HelpAndVersionGoToOutput) {
     ToolRun help = RunWith({"--help"});
     EXPECT_EQ(help.exitCode, 0);
