@@ -87,11 +87,11 @@ std::string ReplaceInCode(std::string_view line, std::string_view from, std::str
 // A line that begins with "end else" or "end end" closes a block and opens
 // or closes another: each becomes two Pascal lines within the one entry.
 std::string SplitBlockClosers(const std::string& entry) {
-    const std::string_view code = std::string_view(entry).substr(entry.size() - TrimLeft(entry).size());
+    const std::string code = TrimLeft(entry);
     const std::string spaces = entry.substr(0, entry.find_first_not_of(' '));
-    if (code.substr(0, 8) == "end else")
+    if (code.compare(0, 8, "end else") == 0)
         return ReplaceInCode(entry, "end else", "end\r\n" + spaces + "else");
-    if (code.substr(0, 7) == "end end")
+    if (code.compare(0, 7, "end end") == 0)
         return ReplaceInCode(entry, "end end", "  end;\r\n" + spaces + "end");
     return entry;
 }

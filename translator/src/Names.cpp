@@ -45,7 +45,8 @@ void CheckPascalForm(TTranslationState& state, const std::string& name, int32_t 
                         " (πάνω από 127 χαρακτήρες)"_cp.str(),
                     lineNumber);
     } else if (IsPascalWord(TransliterateLine(name))) {
-        ReportError(state, "Ακατάλληλο όνομα: "_cp.str() + Quote(name) + " (λέξη της Pascal)"_cp.str(),
+        ReportError(state,
+                    "Ακατάλληλο όνομα: "_cp.str() + Quote(name) + " (λέξη της Pascal)"_cp.str(),
                     lineNumber);
     }
 }
