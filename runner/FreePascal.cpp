@@ -46,6 +46,15 @@ QString CompilerProgramFor(const QString& processor) {
 
 }  // namespace
 
+QStringList RuntimeUnitNames() {
+    QStringList names;
+    for (const char* file : kRuntimeUnits) {
+        const QString name = QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0);
+        if (!names.contains(name)) names << name;
+    }
+    return names;
+}
+
 CompilerSetup LocateFreePascal() {
     CompilerSetup setup;
     setup.Program = QStandardPaths::findExecutable(QStringLiteral("fpc"));

@@ -16,6 +16,11 @@ struct CompilerSetup {
     QStringList RequiredFiles;  // tested in this order before every compile
 };
 
+// The run-time units that a translated program pulls in, by name ("math").
+// A source file of the same name beside the program would be taken for the
+// unit itself.
+QStringList RuntimeUnitNames();
+
 // Finds the "fpc" on the search path and, through its own answers (version,
 // processor, system), the real compiler and the run-time units that a
 // translated program uses (system, objpas, math, sysutils and theirs).

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "FreePascal.h"
+
 namespace vireska {
 namespace {
 
@@ -22,6 +24,14 @@ QString WorkFileName(const QString& documentName, const QString& extension) {
     return QString(documentName).replace(kDocumentExtension, extension, Qt::CaseSensitive);
 }
 
+// A name whose Pascal file would be found as one of the run-time units the
+// program uses ("math.pas" for "uses math") takes a "_" after that part.
+QString CompilableName(const QString& name) {
+    const QString base = QFileInfo(WorkFileName(name, QStringLiteral(".pas"))).completeBaseName();
+    if (!RuntimeUnitNames().contains(base, Qt::CaseInsensitive)) return name;
+    return name.left(base.size()) + QLatin1Char('_') + name.mid(base.size());
+}
+
 }  // namespace
 
 QString UnnamedDocument() {
@@ -34,7 +44,7 @@ QString BuildDocumentName(const QString& documentName) {
 
 WorkFiles WorkFilesFor(const QString& documentName, const QString& workFolder) {
     const QDir folder(workFolder);
-    const QString name = LinkableName(documentName);
+    const QString name = CompilableName(LinkableName(documentName));
     return {
         folder.absoluteFilePath(WorkFileName(name, QStringLiteral(".pas"))),
         folder.absoluteFilePath(WorkFileName(name, QStringLiteral(".exe"))),

@@ -22,7 +22,9 @@ struct WorkFiles {
 // Every ".glo" of the name (exact case) becomes ".pas", ".exe" and ".o"; a
 // name without ".glo" gets them appended, so that no work file is ever the
 // document itself. The characters that the compiler's linker cannot carry in
-// a file name (double quote, backslash, control characters) become "_".
+// a file name (double quote, backslash, control characters) become "_", and
+// a name that the compiler would take for one of its run-time units ("math")
+// takes a "_" after it ("math_.pas").
 WorkFiles WorkFilesFor(const QString& documentName, const QString& workFolder);
 
 // The object file that the compiler leaves beside the Pascal file: the

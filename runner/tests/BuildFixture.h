@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BuildRunner.h"
+#include "QStringPrinter.h"
 
 namespace vireska::buildtest {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConsoleText.h"
+#include "QStringPrinter.h"
 #include "OemGreek.h"
 #include "WorkFiles.h"
 #include "vireska/Codepage.h"
@@ -123,6 +124,11 @@ TEST(WorkFiles, AreNamedAfterTheDocument) {
         {"Kyklos.GLO", "Kyklos.GLO.pas", "Kyklos.GLO.exe", "Kyklos.GLO.o"},
         {"notes", "notes.pas", "notes.exe", "notes.o"},
         {"say \"hi\"\\now.glo", "say _hi__now.pas", "say _hi__now.exe", "say _hi__now.o"},
+        {"math.glo", "math_.pas", "math_.exe", "math_.o"},
+        {"SysUtils.glo", "SysUtils_.pas", "SysUtils_.exe", "SysUtils_.o"},
+        {"math.glo.glo", "math.pas.pas", "math.exe.exe", "math.o.o"},
+        {"system", "system_.pas", "system_.exe", "system_.o"},
+        {"mathematics.glo", "mathematics.pas", "mathematics.exe", "mathematics.o"},
     };
     const QString folder = QStringLiteral("/home/pupil/My Programs");
     for (const auto& c : cases) {

@@ -72,24 +72,35 @@ TEST_F(RealCompilerBuild, ErrorsTurnCodeDebugRedAndAClickSelectsTheirCodeLine) {
     EXPECT_EQ(codePane->textCursor().selectedText(), QStringLiteral("  x := y + 1;"));
 }
 
-TEST_F(RealCompilerBuild, ANameFullOfShellCharactersCompilesAndPrintsGreek) {
-    documentName = QString::fromUtf8("prog(1) $a;'b\" `x` Γειά.glo");
+TEST_F(RealCompilerBuild, NamesFullOfShellCharactersOrOfAUnitCompileAndPrintGreek) {
+    const struct {
+        const char* document;
+        const char* program;
+    } cases[] = {
+        {"prog(1) $a;'b\" `x` Γειά.glo", "prog(1) $a;'b_ `x` Γειά.exe"},
+        {"math.glo", "math_.exe"},
+    };
     code = QString::fromUtf8(
         "program Geia;\nuses math;\nvar x: real;\nbegin\n  x := power(2, 3);\n"
         "  writeln('Καλή μέρα, Ώρα ', x:0:1);\nend.\n");
-    Build();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString() << output.toStdString();
-    ASSERT_EQ(launcher->launches.size(), 1u);
-    const QString program = launcher->launches[0].program;
-    EXPECT_EQ(program, InWork(QString::fromUtf8("prog(1) $a;'b_ `x` Γειά.exe")));
-    EXPECT_EQ(WorkFolderEntries(), QStringList{QFileInfo(program).fileName()});
-    EXPECT_FALSE(red);
+    for (const auto& c : cases) {
+        documentName = QString::fromUtf8(c.document);
+        launcher->launches.clear();
+        Build();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString() << output.toStdString();
+        ASSERT_EQ(launcher->launches.size(), 1u) << c.document;
+        const QString program = launcher->launches[0].program;
+        EXPECT_EQ(program, InWork(QString::fromUtf8(c.program)));
+        EXPECT_EQ(WorkFolderEntries(), QStringList{QFileInfo(program).fileName()});
+        EXPECT_FALSE(red);
 
-    QProcess run;
-    run.setWorkingDirectory(work());
-    run.start(program, {});
-    ASSERT_TRUE(run.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()), QString::fromUtf8("Καλή μέρα, Ώρα 8.0\n"));
+        QProcess run;
+        run.setWorkingDirectory(work());
+        run.start(program, {});
+        ASSERT_TRUE(run.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()), QString::fromUtf8("Καλή μέρα, Ώρα 8.0\n"));
+        QFile::remove(program);
+    }
 }
 
 }  // namespace

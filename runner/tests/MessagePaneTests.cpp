@@ -1,6 +1,7 @@
 // The message panes: which lines are messages, which line a message names,
 // the pointer, the click that leads to the line, and the error colours.
 #include "MessagePane.h"
+#include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "QStringPrinter.h"
 #include "XtermLauncher.h"
 
 namespace vireska {

@@ -1,0 +1,16 @@
+// Lets GoogleTest show a QString as its text when a check fails.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& text : list) *os << ' ' << '"' << text.toStdString() << '"';
+    *os << " }";
+}
