@@ -79,23 +79,26 @@ struct TScan {
 
 // The first position of the base of the power at `caret`: a name or number
 // (a decimal number whole), or a parenthesised group together with the
-// function name written before it. kNone when there is no such operand.
+// built-in function name written before it. kNone when there is no such
+// operand.
 size_t BaseStart(const std::string& line, const std::vector<size_t>& partner, size_t caret) {
     if (caret == 0) return kNone;
-    unsigned char before = line[caret - 1];
-    size_t start;
-    if (before == ')') {
-        start = partner[caret - 1];
-        if (start == kNone) return kNone;
-    } else if (IsWordChar(before)) {
-        start = caret - 1;
-        if (start >= 2 && line[start - 1] == '.' && IsDigit(line[start - 2]) &&
-            AllDigits(std::string_view(line).substr(start, caret - start)))
-            start -= 1;
-    } else {
-        return kNone;
+    size_t start = caret;
+    if (line[caret - 1] == ')') {
+        size_t open = partner[caret - 1];
+        if (open == kNone) return kNone;
+        start = open;
+        while (start > 0 && IsWordChar(line[start - 1])) --start;
+        return IsFunctionWord(std::string_view(line).substr(start, open - start)) ? start : open;
     }
     while (start > 0 && IsWordChar(line[start - 1])) --start;
+    if (start == caret) return kNone;
+    // The digits after a decimal point belong to the number before it.
+    if (start >= 2 && line[start - 1] == '.' && IsDigit(line[start - 2]) &&
+        AllDigits(std::string_view(line).substr(start, caret - start))) {
+        start -= 1;
+        while (start > 0 && IsWordChar(line[start - 1])) --start;
+    }
     return start;
 }
 
@@ -258,6 +261,13 @@ void ScanDelimiter(TScan& scan, size_t i, unsigned char c) {
 bool AllDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsFunctionWord(std::string_view token) {
+    constexpr size_t kFirstFunction = 20, kLastFunction = 27;  // "ΗΜ" .. "Α_Τ"
+    return std::find(ExpressionWords.begin() + kFirstFunction,
+                     ExpressionWords.begin() + kLastFunction + 1,
+                     token) != ExpressionWords.begin() + kLastFunction + 1;
 }
 
 bool IsExpressionWord(std::string_view token) {

@@ -57,4 +57,7 @@ bool AllDigits(std::string_view text);
 // True when the token is exactly one of the ExpressionWords.
 bool IsExpressionWord(std::string_view token);
 
+// True for the names of the built-in functions, "ΗΜ" to "Α_Τ".
+bool IsFunctionWord(std::string_view token);
+
 }  // namespace vireska

@@ -32,12 +32,6 @@ bool IsOperandWord(std::string_view word) {
                        [&](std::size_t index) { return ExpressionWords[index] == word; });
 }
 
-bool IsFunctionWord(std::string_view word) {
-    for (std::size_t index = 20; index <= 27; ++index)
-        if (ExpressionWords[index] == word) return true;
-    return false;
-}
-
 // Splits the line into literals, runs of spaces, words, brackets, the
 // separators (",", "<-" and the framing words) and single other characters.
 std::vector<TToken> Tokenise(std::string_view line) {

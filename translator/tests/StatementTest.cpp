@@ -145,6 +145,8 @@ const TRewriteCase Rewrites[] = {
     {"ΑΝ Α > ΑΤΟΤΕ ΤΟΤΕ", "  if Α > ΑΤΟΤΕ then begin"},
     // Powers: whole operands, from the right.
     {"Α <- 2.5^2", "  Α := power(2.5, 2);"},
+    {"Α <- 12.55^2.25", "  Α := power(12.55, 2.25);"},
+    {"ΑΝ(Α)^2 > 1 ΤΟΤΕ", "  if power((Α), 2) > 1 then begin"},
     {"Α <- Τ_Ρ(Χ)^2", "  Α := power(sqrt(Χ), 2);"},
     {"Α <- Α^2 + ΒΑ^2", "  Α := power(Α, 2) + power(ΒΑ, 2);"},
     {"Α <- Α^2 + Α^25", "  Α := power(Α, 2) + power(Α, 25);"},
