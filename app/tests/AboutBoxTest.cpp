@@ -57,14 +57,18 @@ TEST(AboutBoxTest, AnimationRevealsTheTextsAtTheirTicks) {
         EXPECT_EQ(box.FigureFrame(), step.frame);
         EXPECT_EQ(box.Timer2->isActive(), step.timer2);
         EXPECT_FALSE(box.AnimationDone());
-        if (step.tick == 10) EXPECT_EQ(box.pnlAbout->palette().color(QPalette::Window), Qt::white);
+        if (step.tick == 10) {
+            EXPECT_EQ(box.pnlAbout->palette().color(QPalette::Window), Qt::white);
+        }
         if (step.tick == 27) {
             EXPECT_EQ(TextColour(box.lblLykeio), windowText);
             EXPECT_EQ(TextColour(box.lblMail), windowText);
             EXPECT_EQ(TextColour(box.lblMe), windowText);
             EXPECT_EQ(TextColour(box.lblVersion), hidden);
         }
-        if (step.tick == 36) EXPECT_EQ(TextColour(box.lblMail), QColor(Qt::blue));
+        if (step.tick == 36) {
+            EXPECT_EQ(TextColour(box.lblMail), QColor(Qt::blue));
+        }
         if (step.tick == 46) {
             box.Timer2Tick();
             EXPECT_EQ(box.FigureFrame(), 1);
