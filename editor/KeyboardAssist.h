@@ -18,6 +18,9 @@ enum class KeyAction {
     MarkShortDelete,       // Backspace or Delete will remove the selection
     BackspaceAtLineStart,  // Backspace will join the line to the one above
     DeleteOnEmptyLine,     // Delete will remove the empty line
+    DeleteAtLineEnd,       // Delete will join the next line to this one
+    PasteOverSelection,    // the pane's own paste key, text selected
+    PasteAtCaret,          // the pane's own paste key, nothing selected
     Enter,                 // Enter will split the line; indent the new one
     InsertArrow,           // Alt with the comma key
     ToggleCapsLock,        // Alt+Shift while the switch is on
@@ -28,6 +31,7 @@ struct KeyContext {
     bool hasSelection = false;
     bool caretAtLineStart = false;
     bool caretAtTextStart = false;  // Backspace there changes nothing
+    bool caretAtLineEnd = false;
     bool lineEmpty = false;
     bool lineIsLast = false;        // Delete on an empty last line changes nothing
     bool greekCapsSwitch = true;

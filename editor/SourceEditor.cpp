@@ -14,8 +14,12 @@
 SourceEditor::SourceEditor(RichEditPane* source, Hooks hooks)
     : source_(source), hooks_(std::move(hooks)) {
     if (!hooks_.ToggleCapsLock) hooks_.ToggleCapsLock = ToggleCapsLockOnPlatform;
+    // Installed on a text, the highlighter colours it at once rather than at
+    // the next turn of the event loop, where its pass would look like an edit.
+    const bool modified = source_->Modified();
     highlighter_ = std::make_unique<GlossaHighlighter>(source_->document());
     highlighter_->rehighlight();
+    source_->SetModified(modified);
     capsLockTimer_.setSingleShot(true);
     capsLockTimer_.setInterval(CapsLockDelayMs);
     capsLockTimer_.callOnTimeout([this] { CapsLockTimerElapsed(); });
@@ -42,15 +46,16 @@ void SourceEditor::DetachHandlers() {
 
 // ---- Positions ---------------------------------------------------------
 
+// Lines here are the pane's blocks, the empty line after a final line break
+// included: the caret can stand there.
+int SourceEditor::LineTotal() const { return source_->document()->blockCount(); }
+
 int SourceEditor::LineOfPosition(int position) const {
-    const int count = source_->LineCount();
-    if (count <= 0) return 0;
-    return std::clamp(source_->LineFromChar(std::max(position, 0)), 0, count - 1);
+    return std::clamp(source_->LineFromChar(std::max(position, 0)), 0, LineTotal() - 1);
 }
 
 int SourceEditor::TextLength() const {
-    const int last = source_->LineCount() - 1;
-    if (last < 0) return 0;
+    const int last = LineTotal() - 1;
     return source_->LineIndex(last) + static_cast<int>(source_->Line(last).size());
 }
 
@@ -65,7 +70,7 @@ void SourceEditor::SelectRange(int start, int length) {
     source_->SetSelLength(std::clamp(length, 0, textLength - start));
 }
 
-bool SourceEditor::IsLine(int line) const { return line >= 0 && line < source_->LineCount(); }
+bool SourceEditor::IsLine(int line) const { return line >= 0 && line < LineTotal(); }
 
 // ---- Status bar ----------------------------------------------------------
 
@@ -81,7 +86,8 @@ void SourceEditor::UpdateStatusBar() {
 
 // ---- Colouring -------------------------------------------------------------
 
-// The highlighter keeps every line coloured as its text changes, so colouring
+// The highlighter keeps every line coloured as its text changes (it must not
+// be asked to re-colour a line: its own pass is reported like an edit), so colouring
 // the caret line leaves the rest of the routine's duties: the snapshot of the
 // line, taken with the pane's handlers and the command update held off, and
 // an empty selection at the caret afterwards.
@@ -104,13 +110,6 @@ void SourceEditor::ColorLine(bool takeSnapshot) {
 
 // Every line is already coloured; what is left is the caret at the start.
 void SourceEditor::ColorAllLines() { SetCaret(0); }
-
-void SourceEditor::RecolourLines(int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, source_->LineCount() - 1);
-    for (int line = first; line <= last; ++line)
-        highlighter_->rehighlightBlock(source_->document()->findBlockByNumber(line));
-}
 
 // ---- Notifications -----------------------------------------------------------
 
@@ -150,15 +149,12 @@ void SourceEditor::SourceChange() {
     ColorLine(true);
 }
 
-// The lines a drop took text from and put it on.
+// After a drop: the lines it took text from and put it on are coloured
+// already; what is left is the caret at the start of the dropped text, with
+// no selection.
 void SourceEditor::RecolourDroppedText() {
     QuietChange quiet(source_, QuietChange::EndBatchThenReattach);
-    const int caret = source_->SelStart();
-    const int top = history_.UndoTop;
-    const int from = LineOfPosition(history_.UndoPosition[top - 1]);
-    RecolourLines(from, from);
-    RecolourLines(history_.UndoFirstLine[top], history_.UndoLastLine[top]);
-    SetCaret(caret);
+    SetCaret(source_->SelStart());
 }
 
 // ---- Keyboard --------------------------------------------------------------
@@ -175,8 +171,9 @@ void SourceEditor::SourceKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     context.hasSelection = source_->SelLength() > 0;
     context.caretAtLineStart = selStart == lineStart;
     context.caretAtTextStart = selStart == 0;
+    context.caretAtLineEnd = selStart == lineStart + lineText.size();
     context.lineEmpty = lineText.isEmpty();
-    context.lineIsLast = line == source_->LineCount() - 1;
+    context.lineIsLast = line == LineTotal() - 1;
     context.greekCapsSwitch = greekCapsSwitch_;
     switch (DecideKey(key, modifiers, context)) {
     case KeyAction::None: break;
@@ -188,6 +185,9 @@ void SourceEditor::SourceKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case KeyAction::MarkShortDelete: history_.MarkNewest(unShortDelete); break;
     case KeyAction::BackspaceAtLineStart: flags_.BackspaceAtLineStart = true; break;
     case KeyAction::DeleteOnEmptyLine: flags_.DeleteOnEmptyLine = true; break;
+    case KeyAction::DeleteAtLineEnd: flags_.DeleteAtLineEnd = true; break;
+    case KeyAction::PasteOverSelection:
+    case KeyAction::PasteAtCaret: NotePaste(); break;
     case KeyAction::Enter:
         flags_.EnterPressed = true;
         pendingIndent_ = IndentForNewLine(lineText, selStart - lineStart);
@@ -242,13 +242,17 @@ void SourceEditor::EditCopy() {
 
 // Over a selection the selection record learns the pasted length; at the
 // caret the next snapshot becomes a paste record.
-void SourceEditor::EditPaste() {
+bool SourceEditor::NotePaste() {
     const QString text = ClipboardText();
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return false;
     pasteLength_ = PastedLength(text);
     if (source_->SelLength() > 0)
         history_.MarkNewestPaste(pasteLength_);
     else
         flags_.PastePending = true;
-    source_->PasteFromClipboard();
+    return true;
+}
+
+void SourceEditor::EditPaste() {
+    if (NotePaste()) source_->PasteFromClipboard();
 }

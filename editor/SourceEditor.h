@@ -98,16 +98,17 @@ public:
 
 private:
     void InsertPendingIndent();
+    bool NotePaste();
     void RecolourDroppedText();
     void ReplaySelectionRecord(int t);
-    void ReplayDragDrop(int t, int& restoreCaret, int& firstLine, int& lastLine);
+    void ReplayDragDrop(int t, int& restoreCaret);
     void ReplaySnapshotRecord(int t);
     void ReplayBackLine(int t);
     void ReplayEnter(int t);
-    void RecolourLines(int first, int last);
     void SetCaret(int position);
     void SelectRange(int start, int length);
     int LineOfPosition(int position) const;
+    int LineTotal() const;
     int TextLength() const;
     bool IsLine(int line) const;
 

@@ -50,8 +50,6 @@ void SourceEditor::EditUndo() {
 // kind tells; a plain selection only brings the caret back.
 void SourceEditor::ReplaySelectionRecord(int t) {
     const QString& text = history_.UndoText[t];
-    int firstLine = history_.UndoFirstLine[t];
-    int lastLine = history_.UndoLastLine[t];
     SetCaret(history_.UndoPosition[t]);
     int restoreCaret = source_->SelStart();
     auto replaceAfterCaret = [&](int length) {
@@ -64,10 +62,9 @@ void SourceEditor::ReplaySelectionRecord(int t) {
     case unLongDelete: replaceAfterCaret(2); break;  // the line break, CR LF
     case unDelete: replaceAfterCaret(1); break;      // the typed character
     case unSelectionPaste: replaceAfterCaret(history_.UndoLength[t]); break;
-    case unDragDrop: ReplayDragDrop(t, restoreCaret, firstLine, lastLine); break;
+    case unDragDrop: ReplayDragDrop(t, restoreCaret); break;
     default: break;
     }
-    RecolourLines(firstLine, lastLine);
     SetCaret(restoreCaret);
 }
 
@@ -75,7 +72,7 @@ void SourceEditor::ReplaySelectionRecord(int t) {
 // the drop stood) and returns to where it was dragged from. Only a record
 // that the drop's own snapshot follows is replayed as a move: the same text
 // selected twice without a move between only brings the caret back.
-void SourceEditor::ReplayDragDrop(int t, int& restoreCaret, int& firstLine, int& lastLine) {
+void SourceEditor::ReplayDragDrop(int t, int& restoreCaret) {
     if (t < 1 || !history_.Holds(t + 1) || history_.IsSelectionRecord(t + 1)) return;
     const int droppedAt = history_.UndoPosition[t + 1];
     const int length = history_.UndoLength[t];
@@ -88,8 +85,6 @@ void SourceEditor::ReplayDragDrop(int t, int& restoreCaret, int& firstLine, int&
     SetCaret(history_.UndoPosition[t - 1]);
     restoreCaret = source_->SelStart();
     source_->SetSelText(history_.UndoText[t - 1]);
-    firstLine = history_.UndoFirstLine[t - 1];
-    lastLine = history_.UndoLastLine[t - 1];
 }
 
 // A snapshot record: the line's text comes back, or the change of the line
@@ -105,8 +100,9 @@ void SourceEditor::ReplaySnapshotRecord(int t) {
         break;
     case unBackLine: ReplayBackLine(t); break;
     case unDelLine:
-        if (line < 0 || line > source_->LineCount()) break;
-        source_->InsertLine(line, QString());
+        if (!IsLine(line)) break;
+        SetCaret(source_->LineIndex(line));
+        source_->SetSelText(QStringLiteral("\r\n"));
         history_.UndoTop = t - 1;
         SetCaret(t >= 1 ? history_.UndoPosition[t - 1] : source_->LineIndex(line));
         ColorLine(false);
@@ -126,10 +122,12 @@ void SourceEditor::ReplaySnapshotRecord(int t) {
     }
 }
 
-// A line joined to the one above splits again at the joint. The text behind
-// the joint is what becomes the lower line again; it is the text of the
-// record before the join when that record is the lower line's snapshot, and
-// only then does the caret go back where that record had it.
+// A line joined to the one below it (Backspace at the lower line's start,
+// Delete at the upper line's end) splits again at the joint. The text behind
+// the joint is what becomes the lower line again, as the record before the
+// join holds it when that record is the lower line's snapshot. The caret goes
+// back where the record before the join had it when that record is a
+// snapshot of one of the two lines, else to the lower line's start.
 void SourceEditor::ReplayBackLine(int t) {
     const int line = history_.UndoFirstLine[t];
     if (!IsLine(line)) return;
@@ -138,14 +136,12 @@ void SourceEditor::ReplayBackLine(int t) {
     const int offset = joint - source_->LineIndex(line);
     if (offset < 0 || offset > joined.size()) return;
     const QString lower = joined.mid(offset);
-    const bool recordBefore = t >= 1 && !history_.IsSelectionRecord(t - 1) &&
-                              history_.UndoText[t - 1] == lower;
-    SelectRange(joint, static_cast<int>(lower.size()));
-    source_->SetSelText(QString());
-    ColorLine(false);
-    source_->InsertLine(line + 1, lower);
+    const bool snapshotBefore = t >= 1 && !history_.IsSelectionRecord(t - 1) &&
+                                (history_.UndoText[t - 1] == lower || history_.UndoFirstLine[t - 1] == line);
+    SetCaret(joint);
+    source_->SetSelText(QStringLiteral("\r\n"));
     history_.UndoTop = t - 1;
-    SetCaret(recordBefore ? history_.UndoPosition[t - 1] : source_->LineIndex(line + 1));
+    SetCaret(snapshotBefore ? history_.UndoPosition[t - 1] : source_->LineIndex(line + 1));
     ColorLine(false);
 }
 
@@ -157,16 +153,16 @@ void SourceEditor::ReplayEnter(int t) {
     const int line = history_.UndoFirstLine[t];
     if (line < 1 || !IsLine(line)) return;
     const QString first = source_->Line(line - 1);
-    QString second = source_->Line(line);
-    const int indent = LeadingSpaces(first);
-    if (LeadingSpaces(second) >= indent) second.remove(0, indent);
-    const QString whole = first + second;
+    const QString second = source_->Line(line);
+    int indent = LeadingSpaces(first);
+    if (LeadingSpaces(second) < indent) indent = 0;
+    const QString whole = first + second.mid(indent);
     const bool recordBefore = t >= 1 && !history_.IsSelectionRecord(t - 1) &&
                               history_.UndoText[t - 1] == whole;
     const int joint = source_->LineIndex(line - 1) + static_cast<int>(first.size());
-    source_->DeleteLine(line - 1);
+    SelectRange(joint, source_->LineIndex(line) + indent - joint);
+    source_->SetSelText(QString());
     history_.UndoTop = t - 1;
-    source_->SetLine(line - 1, whole);
     SetCaret(recordBefore ? history_.UndoPosition[t - 1] : joint);
     ColorLine(false);
 }

@@ -57,10 +57,11 @@ void UndoHistory::MarkNewestPaste(int pastedLength) {
 }
 
 // EnterPressed before BackspaceAtLineStart before DeleteOnEmptyLine before
-// PastePending.
+// PastePending. Delete at a line's end joins two lines as Backspace at the
+// next line's start does, and is undone the same way.
 TUndoName SnapshotKind(const TEditFlags& flags) {
     if (flags.EnterPressed) return unEnter;
-    if (flags.BackspaceAtLineStart) return unBackLine;
+    if (flags.BackspaceAtLineStart || flags.DeleteAtLineEnd) return unBackLine;
     if (flags.DeleteOnEmptyLine) return unDelLine;
     if (flags.PastePending) return unPaste;
     return unUnknown;

@@ -29,18 +29,20 @@ struct TEditFlags {
     bool EnterPressed = false;
     bool BackspaceAtLineStart = false;
     bool DeleteOnEmptyLine = false;
+    bool DeleteAtLineEnd = false;  // Delete joins the next line to this one
     bool PastePending = false;
     bool EnterOverSelection = false;
     bool DragDropPending = false;
 
     // True when an edit flag forces a snapshot at the next selection change.
     bool ForcesRecording() const {
-        return EnterPressed || BackspaceAtLineStart || DeleteOnEmptyLine || PastePending;
+        return EnterPressed || BackspaceAtLineStart || DeleteOnEmptyLine || DeleteAtLineEnd ||
+               PastePending;
     }
     // The key-down flags that the next ordinary text change clears.
     void ClearKeyFlags() {
         EnterPressed = EnterOverSelection = BackspaceAtLineStart = DeleteOnEmptyLine =
-            PastePending = false;
+            DeleteAtLineEnd = PastePending = false;
     }
 };
 
