@@ -69,10 +69,9 @@ CompilerSetup LocateFreePascal() {
     // The compiler lies in fpc's version folder, with the units below it:
     // <prefix>/lib/[<multiarch>/]fpc/<version>/ppcx64 and .../units/<cpu>-<os>/rtl.
     QString found = QStandardPaths::findExecutable(compiler);
-    if (found.isEmpty())
-        found = QFileInfo(setup.Program).canonicalPath() + QLatin1Char('/') + compiler;
-    const QFileInfo real(QFileInfo(found).canonicalFilePath().isEmpty() ? found
-                                                                        : QFileInfo(found).canonicalFilePath());
+    if (found.isEmpty()) found = QFileInfo(setup.Program).canonicalPath() + QLatin1Char('/') + compiler;
+    const QString canonical = QFileInfo(found).canonicalFilePath();  // through Debian's /usr/bin link
+    const QFileInfo real(canonical.isEmpty() ? found : canonical);
     setup.FilesFolder = real.absolutePath();
     setup.RequiredFiles << real.fileName();
     const QString unitFolder = QStringLiteral("units/%1-%2/rtl/").arg(processor, system);
