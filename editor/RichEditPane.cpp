@@ -203,7 +203,10 @@ void RichEditPane::contextMenuEvent(QContextMenuEvent* event) {
     if (contextActions_.isEmpty()) return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions(contextActions_);
+    for (QAction* action : contextActions_) {
+        if (action) menu->addAction(action);
+        else menu->addSeparator();
+    }
     menu->popup(event->globalPos());
 }
 

@@ -42,8 +42,8 @@ public:
     // else a fixed-pitch font that shows Greek, 13 pixels high.
     static QFont PaneFont();
 
-    // The right-click menu: these actions (separators included), in order.
-    // With none, a right click shows no menu.
+    // The right-click menu: these actions in order, a nullptr standing for
+    // a separator line. With none, a right click shows no menu.
     void SetContextActions(const QList<QAction*>& actions);
 
     // Lines

@@ -353,14 +353,18 @@ TEST_F(RichEditPaneTest, DirectDocumentEditsAreDeliveredInOrderLater) {
 TEST_F(RichEditPaneTest, RightClickOffersTheGivenCommandsOnly) {
     QAction cut(QStringLiteral("Αποκοπή"));
     QAction paste(QStringLiteral("Επικόλληση"));
-    pane.SetContextActions({&cut, &paste});
+    pane.SetContextActions({&cut, nullptr, &paste});
     pane.resize(200, 100);
     pane.show();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), pane.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(pane.viewport(), &event);
     const QList<QMenu*> menus = pane.findChildren<QMenu*>();
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus.front()->actions(), QList<QAction*>({&cut, &paste}));
+    const QList<QAction*> shown = menus.front()->actions();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], &cut);
+    EXPECT_TRUE(shown[1]->isSeparator());
+    EXPECT_EQ(shown[2], &paste);
     menus.front()->close();
 }
 

@@ -1,0 +1,170 @@
+// The main window: the ΓΛΩΣΣΑ pane with its messages on the left, the Pascal
+// pane with the compiler's messages on the right, every command as an action
+// with its menu item and tool button, and the status bar. It owns the
+// document and wires the units: the editor (SourceEditor), find and replace,
+// the build (BuildRunner), printing, help and the About box.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "UserDialogs.h"
+
+class FindReplace;
+class FindReplaceDialog;
+class HelpWindow;
+class MessagePane;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class RichEditPane;
+class SourceEditor;
+class TfmAbout;
+namespace vireska {
+class BuildRunner;
+struct TranslationResult;
+}  // namespace vireska
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        // Where programs and the build's work files go; empty: "My Programs"
+        // beside the executable (or the user's own, see DocumentFile.h).
+        QString myProgramsFolder;
+        // The boxes and dialogs; empty: the real ones.
+        std::unique_ptr<UserDialogs> dialogs;
+        // The document to open at the first paint, if it exists.
+        QString startupFile;
+    };
+
+    explicit TMainForm(Options options = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The application's title, the second half of the caption.
+    static QString ApplicationTitle();
+
+    // --- Components ---
+    QToolBar* StandardToolBar = nullptr;
+    QSplitter* Splitter1 = nullptr;  // between pnlSource and pnlCode
+    QWidget* pnlSource = nullptr;
+    QSplitter* Splitter2 = nullptr;  // between Source and SourceDebug
+    RichEditPane* Source = nullptr;
+    MessagePane* SourceDebug = nullptr;
+    QWidget* pnlCode = nullptr;
+    QSplitter* Splitter3 = nullptr;  // between Code and CodeDebug
+    RichEditPane* Code = nullptr;
+    MessagePane* CodeDebug = nullptr;
+    std::array<QLabel*, 5> StatusPanels{};
+    QToolButton* GrCapsButton = nullptr;
+    QToolButton* ViewNormalButton = nullptr;
+    QToolButton* ViewSingleButton = nullptr;
+
+    // --- Commands ---
+    QAction* FileNewCmd = nullptr;
+    QAction* FileOpenCmd = nullptr;
+    QAction* FileSaveCmd = nullptr;
+    QAction* FilePrintCmd = nullptr;
+    QAction* FileExitCmd = nullptr;
+    QAction* FileSaveAsCmd = nullptr;
+    QAction* HelpContentsCmd = nullptr;
+    QAction* HelpTopicSearchCmd = nullptr;
+    QAction* EditUndoCmd = nullptr;
+    QAction* EditCutCmd = nullptr;
+    QAction* EditCopyCmd = nullptr;
+    QAction* EditPasteCmd = nullptr;
+    QAction* EditFindCmd = nullptr;
+    QAction* EditReplaceCmd = nullptr;
+    QAction* EditGrCapsCmd = nullptr;
+    QAction* SourceTranslateCmd = nullptr;
+    QAction* CodeRunCmd = nullptr;
+    QAction* ViewNormalCmd = nullptr;
+    QAction* ViewSingleCmd = nullptr;
+    QAction* ViewIndentCmd = nullptr;
+    QAction* HelpAboutItem = nullptr;  // "About...", a menu item without a command
+
+    // --- The document ---
+    QString DocumentPath;  // full path, or "Ανώνυμο"
+    QString DocumentName;  // its file-name part
+    bool AutoIndent = false;
+    const QString& MyProgramsFolder() const { return myProgramsFolder_; }
+    SourceEditor& Editor() { return *editor_; }
+
+    // --- Command handlers ---
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void FilePrint();
+    void FileExit();
+    void SourceTranslate();
+    void ViewNormal();
+    void ViewSingle();
+    void ViewIndent();
+    void EditGrCaps();
+    void HelpContents();
+    void HelpTopicSearch();
+    void HelpAboutItemClick();
+
+    // The enabled state of Cut, Copy, Undo and Paste; runs at idle moments
+    // while attached.
+    void ActionList1Update();
+    void SetCommandUpdateAttached(bool attached);
+
+    // Documents.
+    bool LoadDocument(const QString& path);
+    void SetDocumentName(const QString& path);
+    void SetModified(bool modified);
+    bool ConfirmSave();  // false: the calling command is abandoned
+
+protected:
+    void showEvent(QShowEvent* event) override;      // FormShow
+    void resizeEvent(QResizeEvent* event) override;  // FormResize
+    void closeEvent(QCloseEvent* event) override;    // FormCloseQuery
+
+private:
+    void createPanes();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createUnits();
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormResize();
+    void ScheduleCommandUpdate();
+    void IdleUpdate();
+
+    // Translation (MainFormTranslate.cpp).
+    void ResetTranslation();
+    void ReindentSource(const std::vector<int>& lineIndent);
+    void ShowTranslation(const vireska::TranslationResult& result);
+
+    // Documents (MainFormDocument.cpp).
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    bool WriteSource(const QString& path);
+    void ShowLoadedDocument(const QString& path, const QString& text);
+    void EmptyResultPanes();
+
+    QString startupFile_;
+    QString myProgramsFolder_;
+    std::unique_ptr<UserDialogs> dialogs_;
+    std::unique_ptr<SourceEditor> editor_;
+    std::unique_ptr<FindReplace> findReplace_;
+    FindReplaceDialog* FindDialog = nullptr;
+    FindReplaceDialog* ReplaceDialog = nullptr;
+    vireska::BuildRunner* Runner = nullptr;
+    TfmAbout* fmAbout = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    QActionGroup* viewGroup_ = nullptr;
+    QTimer commandUpdateTimer_;
+    bool commandUpdateAttached_ = true;
+    bool shown_ = false;
+};

@@ -1,0 +1,174 @@
+// The document commands: New, Open, Save, Save As, the question about
+// unsaved changes, loading (also from the command line), the caption and
+// the modified indicator. A pupil's work is never dropped: a save that did
+// not happen keeps the document modified and stops the command that wanted
+// it, and a file that cannot be read changes nothing.
+#include <QApplication>
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "DocumentFile.h"
+#include "MainForm.h"
+#include "MessagePane.h"
+#include "RichEditPane.h"
+#include "SourceEditor.h"
+
+namespace {
+
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace
+
+// The caption shows the file-name part: "Kyklos.glo - Vireska".
+void TMainForm::SetDocumentName(const QString& path) {
+    DocumentPath = path;
+    DocumentName = vireska::FileNamePart(path);
+    setWindowTitle(QStringLiteral("%1 - %2").arg(DocumentName, ApplicationTitle()));
+}
+
+void TMainForm::SetModified(bool modified) {
+    StatusPanels[1]->setText(modified ? QStringLiteral("Τροποποιήθηκε") : QString());
+    FileSaveCmd->setEnabled(modified);
+}
+
+// Unsaved changes: Yes saves, No drops them, Cancel abandons the command.
+// A Yes whose save did not happen (refused, failed or cancelled) abandons it
+// too, so closing or opening never loses the text.
+bool TMainForm::ConfirmSave() {
+    if (!Source->Modified()) return true;
+    switch (dialogs_->Confirm(QStringLiteral("Να αποθηκευτούν οι αλλαγές στο %1;").arg(DocumentPath))) {
+    case UserDialogs::Answer::Yes:
+        return SaveDocument();
+    case UserDialogs::Answer::No:
+        return true;
+    case UserDialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TMainForm::EmptyResultPanes() {
+    CodeRunCmd->setEnabled(false);
+    Code->ClearLines();
+    CodeDebug->ResetErrorColours();
+    CodeDebug->SetMessages(QString());
+    SourceDebug->ResetErrorColours();
+    SourceDebug->SetMessages(QString());
+}
+
+void TMainForm::FileNew() {
+    if (!ConfirmSave()) return;
+    SetDocumentName(vireska::UnnamedDocumentName());
+    editor_->DetachHandlers();
+    Source->ClearLines();
+    editor_->AttachHandlers();
+    EmptyResultPanes();
+    editor_->ResetHistory();
+    editor_->SourceChange();
+    Source->SetModified(false);
+    SetModified(false);
+}
+
+void TMainForm::FileOpen() {
+    if (!ConfirmSave()) return;
+    const QString path = dialogs_->OpenFileName(myProgramsFolder_);
+    if (path.isEmpty()) return;
+    const vireska::DocumentRead read = vireska::ReadDocument(path);
+    if (!read.ok) {
+        dialogs_->ReportFailure(read.error);
+        return;
+    }
+    EmptyResultPanes();
+    ShowLoadedDocument(path, read.text);
+}
+
+// Used at start-up: the panes are still empty and the run command disabled.
+bool TMainForm::LoadDocument(const QString& path) {
+    const vireska::DocumentRead read = vireska::ReadDocument(path);
+    if (!read.ok) {
+        dialogs_->ReportFailure(read.error);
+        return false;
+    }
+    ShowLoadedDocument(path, read.text);
+    return true;
+}
+
+// The text into Source in one batch, coloured, with a fresh undo history
+// whose first record the end of the batch takes.
+void TMainForm::ShowLoadedDocument(const QString& path, const QString& text) {
+    BusyPointer busy;
+    editor_->DetachHandlers();
+    SetCommandUpdateAttached(false);
+    Source->BeginUpdate();
+    Source->SetText(text);
+    SetDocumentName(QFileInfo(path).absoluteFilePath());
+    editor_->ColorAllLines();
+    editor_->ResetHistory();
+    editor_->AttachHandlers();
+    Source->EndUpdate();
+    SetCommandUpdateAttached(true);
+    Source->setFocus();
+    Source->SetModified(false);
+    SetModified(false);
+}
+
+void TMainForm::FileSave() {
+    SaveDocument();
+}
+
+void TMainForm::FileSaveAs() {
+    SaveDocumentAs();
+}
+
+bool TMainForm::SaveDocument() {
+    if (DocumentPath == vireska::UnnamedDocumentName()) return SaveDocumentAs();
+    if (!WriteSource(DocumentPath)) return false;
+    Source->SetModified(false);
+    SetModified(false);
+    return true;
+}
+
+// The dialog comes back after a refused name until a name passes or the
+// user cancels; an existing file is confirmed before the name is checked.
+bool TMainForm::SaveDocumentAs() {
+    for (;;) {
+        const QString path = dialogs_->SaveFileName(myProgramsFolder_);
+        if (path.isEmpty()) return false;
+        if (QFileInfo::exists(path) &&
+            dialogs_->Confirm(QStringLiteral("Να αντικατασταθεί το υπάρχον %1;").arg(path)) !=
+                UserDialogs::Answer::Yes)
+            return false;
+        if (const QString refusal = vireska::RefusedSaveName(path); !refusal.isEmpty()) {
+            dialogs_->ShowError(refusal);
+            continue;
+        }
+        if (!WriteSource(path)) return false;
+        SetDocumentName(QFileInfo(path).absoluteFilePath());
+        Source->SetModified(false);
+        SetModified(false);
+        return true;
+    }
+}
+
+// The whole text of Source, or a message saying why it was not written.
+bool TMainForm::WriteSource(const QString& path) {
+    const vireska::DocumentWrite written = vireska::WriteDocument(path, Source->Text());
+    switch (written.outcome) {
+    case vireska::DocumentWrite::Outcome::Saved:
+        return true;
+    case vireska::DocumentWrite::Outcome::Unstorable:
+        dialogs_->ShowError(written.message);
+        return false;
+    case vireska::DocumentWrite::Outcome::Failed:
+        dialogs_->ReportFailure(written.message);
+        return false;
+    }
+    return false;
+}

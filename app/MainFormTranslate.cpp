@@ -1,0 +1,153 @@
+// "Μετάφραση" (F5): the ΓΛΩΣΣΑ text of the Source pane through the
+// translator, its messages into SourceDebug, the Pascal into Code, and with
+// "Δυναμική στοίχιση" the source re-indented by the levels the translator
+// found.
+#include <QAction>
+#include <QApplication>
+#include <QVector>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "MainForm.h"
+#include "MessagePane.h"
+#include "RichEditPane.h"
+#include "SourceEditor.h"
+#include "vireska/Codepage.h"
+#include "vireska/Translator.h"
+
+namespace {
+
+// Runs its action when the scope ends, however it ends.
+template <typename Action>
+class Finally {
+public:
+    explicit Finally(Action action) : action_(std::move(action)) {}
+    ~Finally() { action_(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    Action action_;
+};
+
+// The hourglass over the whole application while the pass runs.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// Pane text as the translator's Windows-1253 bytes. A character the code
+// page lacks becomes "?", which the translator then reports where it matters.
+std::string ToWindows1253(const QString& text) {
+    if (auto bytes = vireska::Utf8ToCp1253(text.toStdString())) return *bytes;
+    std::string result;
+    for (char32_t codePoint : text.toUcs4()) {
+        const auto one = vireska::Utf8ToCp1253(QString::fromUcs4(&codePoint, 1).toStdString());
+        result += one ? *one : std::string("?");
+    }
+    return result;
+}
+
+QString FromWindows1253(const std::string& bytes) {
+    return QString::fromStdString(vireska::Cp1253ToUtf8(bytes));
+}
+
+// The pane lines, each followed by a line break (an entry may hold its own).
+QString JoinLines(const std::vector<std::string>& lines, bool breakAfterLast) {
+    QString text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text += FromWindows1253(lines[i]);
+        if (breakAfterLast || i + 1 < lines.size()) text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+// The leading blanks and control characters of a line.
+qsizetype LeadingBlanks(const QString& line) {
+    qsizetype count = 0;
+    while (count < line.size() && line.at(count).unicode() <= u' ') ++count;
+    return count;
+}
+
+}  // namespace
+
+// The panes and the run command as a new translation finds them.
+void TMainForm::ResetTranslation() {
+    SourceDebug->ResetErrorColours();
+    SourceDebug->SetMessages(QString());
+    Code->ClearLines();
+    CodeDebug->ResetErrorColours();
+    CodeDebug->SetMessages(QString());
+    CodeRunCmd->setEnabled(true);
+}
+
+void TMainForm::SourceTranslate() {
+    ResetTranslation();
+    vireska::TranslationResult result;
+    QString unexpected;
+    {
+        // Torn down in reverse order: the indentation batch ends and the
+        // source is coloured while the handlers are still detached, then
+        // they come back, then the pointer.
+        BusyPointer busy;
+        editor_->DetachHandlers();
+        SetCommandUpdateAttached(false);
+        Finally reattach([this] {
+            editor_->AttachHandlers();
+            SetCommandUpdateAttached(true);
+        });
+        const bool indenting = AutoIndent;
+        if (indenting) Source->BeginUpdate();
+        Finally endBatch([this, indenting] {
+            if (!indenting) return;
+            editor_->ColorAllLines();
+            Source->EndUpdate();
+            Source->ScrollCaret();
+        });
+
+        std::vector<std::string> lines;
+        const int count = Source->LineCount();
+        lines.reserve(count);
+        for (int i = 0; i < count; ++i) lines.push_back(ToWindows1253(Source->Line(i)));
+        try {
+            result = vireska::Translate(lines, ToWindows1253(DocumentName));
+            if (!result.failed && indenting) ReindentSource(result.lineIndent);
+        } catch (const std::exception& error) {
+            result = {};
+            result.failed = true;
+            unexpected = QString::fromLocal8Bit(error.what());
+        }
+    }
+    ShowTranslation(result);
+    if (!unexpected.isEmpty()) dialogs_->ReportFailure(unexpected);
+}
+
+// Every line loses its leading blanks and gets two per level; the undo
+// history starts again, since no record of it would still fit.
+void TMainForm::ReindentSource(const std::vector<int>& lineIndent) {
+    editor_->ResetHistory();
+    const int count = std::min<int>(Source->LineCount(), int(lineIndent.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString line = Source->Line(i);
+        const QString indented =
+            QString(2 * std::max(0, lineIndent[size_t(i)]), u' ') + line.mid(LeadingBlanks(line));
+        if (indented != line) Source->SetLine(i, indented);
+    }
+}
+
+// Errors: red messages, no Pascal, no run. Success: the Pascal, the banner
+// and the summary line, and the run command stays enabled.
+void TMainForm::ShowTranslation(const vireska::TranslationResult& result) {
+    if (result.failed) {
+        CodeRunCmd->setEnabled(false);
+        SourceDebug->SetMessages(JoinLines(result.messages, false));
+        if (!result.messages.empty()) SourceDebug->SetErrorColours(true);
+        return;
+    }
+    Code->SetText(JoinLines(result.pascalLines, true));
+    SourceDebug->SetMessages(JoinLines(result.messages, false));
+}
