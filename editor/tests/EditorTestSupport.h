@@ -10,13 +10,9 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <memory>
-#include <ostream>
 
 #include "RichEditPane.h"
 #include "SourceEditor.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 class EditorFixture : public ::testing::Test {
 public:

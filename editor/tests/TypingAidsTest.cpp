@@ -105,6 +105,18 @@ TEST_F(TypingAidsTest, AltShiftDoesNothingWithTheSwitchOffOrTextSelected) {
     EXPECT_EQ(capsLockToggles, 0);
 }
 
+// Without a hook the platform's own toggle runs; off X11 it does nothing.
+TEST(CapsLockSwitch, PlatformToggleIsSilentOffX11) {
+    RichEditPane pane;
+    SourceEditor editor(&pane, {});
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::AltModifier);
+    QApplication::sendEvent(&pane, &press);
+    ASSERT_TRUE(editor.CapsLockTimer().isActive());
+    editor.CapsLockTimer().stop();
+    editor.CapsLockTimerElapsed();
+    EXPECT_EQ(pane.Text(), "");
+}
+
 TEST_F(TypingAidsTest, ClipboardCommandsActOnTheSourcePaneWhateverHasTheFocus) {
     QLineEdit other;
     other.setText("other");

@@ -128,7 +128,7 @@ TEST_P(UndoSequenceTest, UndoingEveryCaretEditRestoresTheStartingText) {
         if (HasFatalFailure()) return (void)(ADD_FAILURE() << trace);
     }
     UndoAll();
-    EXPECT_EQ(pane.Text(), start) << trace;
+    EXPECT_EQ(pane.Text().toStdString(), start.toStdString()) << trace;
 }
 
 TEST_P(UndoSequenceTest, UndoingEverySelectionEditRestoresTheStartingText) {
@@ -145,7 +145,7 @@ TEST_P(UndoSequenceTest, UndoingEverySelectionEditRestoresTheStartingText) {
         if (HasFatalFailure()) return (void)(ADD_FAILURE() << trace);
     }
     UndoAll();
-    EXPECT_EQ(pane.Text(), start) << trace;
+    EXPECT_EQ(pane.Text().toStdString(), start.toStdString()) << trace;
 }
 
 // Undos mixed into the edits, drops included: the text may not come back
