@@ -111,6 +111,12 @@ QString ExecutableFolder() {
 
 }  // namespace
 
+// The pictures are compiled into this library; a static library's resources
+// must be registered by hand.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(icons);
+}
+
 TMainForm::TMainForm(Options options, QWidget* parent)
     : QMainWindow(parent),
       startupFile_(std::move(options.startupFile)),
@@ -119,6 +125,7 @@ TMainForm::TMainForm(Options options, QWidget* parent)
                             : options.myProgramsFolder),
       dialogs_(options.dialogs ? std::move(options.dialogs)
                                : std::make_unique<QtUserDialogs>(this)) {
+    RegisterPictures();
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(Picture("app"));
     createPanes();
@@ -297,19 +304,26 @@ void TMainForm::createToolBar() {
     ViewSingleButton = button(ViewSingleCmd, "ViewSingleButton");
 }
 
-// Five panels: caret, modified, automatic indentation, Caps Lock switch, spare.
+// Five panels: caret, modified, automatic indentation, Caps Lock switch,
+// spare. Each is at least as wide as the longest text it shows in the
+// window's font.
 void TMainForm::createStatusBar() {
     const struct {
         int width;
         Qt::Alignment alignment;
+        QString longest;
     } panels[] = {
-        {85, Qt::AlignLeft}, {88, Qt::AlignHCenter}, {100, Qt::AlignHCenter},
-        {100, Qt::AlignHCenter}, {50, Qt::AlignLeft},
+        {85, Qt::AlignLeft, QStringLiteral("    999:  999")},
+        {88, Qt::AlignHCenter, kModifiedText},
+        {100, Qt::AlignHCenter, kAutoIndentText},
+        {100, Qt::AlignHCenter, kGreekCapsText},
+        {50, Qt::AlignLeft, QString()},
     };
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(panels[i].width);
+        const int textWidth = panel->fontMetrics().horizontalAdvance(panels[i].longest) + 16;
+        panel->setFixedWidth(std::max(panels[i].width, textWidth));
         panel->setAlignment(panels[i].alignment | Qt::AlignVCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addWidget(panel);

@@ -73,6 +73,10 @@ protected:
     }
 
     QString Panel(int index) const { return form->StatusPanels[size_t(index)]->text(); }
+    bool PanelTextFits(int index) const {
+        const QLabel* panel = form->StatusPanels[size_t(index)];
+        return panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width();
+    }
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
     // Puts a text into Source the way the pupil's typing would mark it.
@@ -133,8 +137,10 @@ TEST_F(MainFormTest, MenusHoldTheCommandsInOrder) {
                          "Πρόγραμμα: Μετάφραση|Εκτέλεση",
                          "Βοήθεια: Περιεχόμενα|Ευρετήριο|-|About...",
                      }));
+    // No blank tool buttons: every picture is really there.
     for (QAction* action : form->StandardToolBar->actions())
-        EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->text().toStdString();
+        EXPECT_TRUE(action->isSeparator() || !action->icon().pixmap(24, 24).isNull())
+            << action->text().toStdString();
 }
 
 TEST_F(MainFormTest, StartupFileOpensOrIsPassedOverSilently) {
@@ -158,6 +164,7 @@ TEST_F(MainFormTest, TypingMarksTheDocumentModified) {
     Type(form->Source, QStringLiteral("αβ"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Panel(1), QStringLiteral("Τροποποιήθηκε"));
+    EXPECT_TRUE(PanelTextFits(1));
     EXPECT_TRUE(form->FileSaveCmd->isEnabled());
     EXPECT_EQ(Panel(0), QStringLiteral("      1:    3"));
     EXPECT_TRUE(form->EditUndoCmd->isEnabled());
@@ -173,6 +180,8 @@ TEST_F(MainFormTest, OptionCommandsShowTheirPanels) {
     form->ViewIndentCmd->trigger();
     EXPECT_TRUE(form->AutoIndent);
     EXPECT_EQ(Panel(2), QStringLiteral("Δυναμική Στοίχιση"));
+    EXPECT_TRUE(PanelTextFits(2));
+    EXPECT_TRUE(PanelTextFits(3));
     form->ViewIndentCmd->trigger();
     EXPECT_FALSE(form->AutoIndent);
     EXPECT_EQ(Panel(2), QString());
