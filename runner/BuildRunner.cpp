@@ -68,7 +68,9 @@ const CompilerSetup& BuildRunner::Compiler() {
 // One build: stops at the first failure with its message; a build that
 // reaches the compiler goes on in CompilerEnded once the compiler has ended.
 void BuildRunner::CodeRun() {
-    if (IsBuilding()) return;
+    if (building_) return;
+    building_ = true;
+    emit BuildingChanged(true);
     hooks_.SetCompilerErrorColours(false);
     hooks_.SetCompilerOutput(QString());
 
@@ -142,7 +144,6 @@ void BuildRunner::StartCompiler() {
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) CompilerEnded();
     });
-    emit BuildingChanged(true);
     process->start();
 }
 
@@ -159,7 +160,6 @@ void BuildRunner::CompilerEnded() {
     QFile::remove(files_.Pascal);
     QFile::remove(files_.Object);
     QFile::remove(CompilerObjectFile(files_.Pascal));
-    emit BuildingChanged(false);
     RunOrReport();
 }
 
@@ -178,6 +178,8 @@ void BuildRunner::RunOrReport() {
 }
 
 void BuildRunner::End() {
+    building_ = false;
+    emit BuildingChanged(false);
     emit Finished();
 }
 

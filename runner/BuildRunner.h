@@ -17,7 +17,7 @@
 //   hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
 //   Runner = new BuildRunner(myProgramsFolder, hooks, this);
 //   connect(CodeRunCmd, &QAction::triggered, Runner, &BuildRunner::CodeRun);
-// While a build waits for its compiler, CodeRun is ignored; BuildingChanged
+// While a build is under way, CodeRun is ignored; BuildingChanged
 // lets the window show that (e.g. disable CodeRunCmd or set a busy pointer).
 #pragma once
 
@@ -69,11 +69,12 @@ public:
     // The console window to use instead of this platform's own.
     void SetConsoleLauncher(std::unique_ptr<ConsoleLauncher> launcher);
 
-    // True while a build waits for its compiler.
-    bool IsBuilding() const { return compiler_ != nullptr; }
+    // True from the start of a build to its end, the wait for the compiler
+    // and the window's own event handling during the build included.
+    bool IsBuilding() const { return building_; }
 
 public slots:
-    // The handler of CodeRunCmd. Ignored while a build waits for its compiler.
+    // The handler of CodeRunCmd. Ignored while a build is under way.
     void CodeRun();
 
 signals:
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<ConsoleLauncher> launcher_;
 
     // The build under way.
+    bool building_ = false;
     WorkFiles files_;
     QPointer<QProcess> compiler_;
     QByteArray output_;

@@ -206,6 +206,15 @@ TEST_F(FakeCompilerBuild, ACompilerThatCannotStartEndsInCompilationErrors) {
     EXPECT_FALSE(runner->IsBuilding());
 }
 
+TEST_F(FakeCompilerBuild, F9WhileTheWindowHandlesItsEventsIsIgnored) {
+    onProcessEvents = [this] { runner->CodeRun(); };  // a queued F9 arrives mid-build
+    Build();
+    EXPECT_EQ(CompilerRuns(), 1);
+    EXPECT_EQ(launcher->launches.size(), 1u);
+    EXPECT_EQ(events.filter("colours:normal").size(), 1);
+    EXPECT_FALSE(runner->IsBuilding());
+}
+
 TEST_F(FakeCompilerBuild, F9WhileTheCompilerRunsIsIgnored) {
     WriteFile(Compiler("hold"), "");
     QSignalSpy building(runner.get(), &BuildRunner::BuildingChanged);
