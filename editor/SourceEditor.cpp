@@ -11,6 +11,26 @@
 #include "QuietChange.h"
 #include "RichEditPane.h"
 
+namespace {
+
+// The window's command update detached for a scope, attached again after it.
+class CommandUpdateHeld {
+public:
+    explicit CommandUpdateHeld(const std::function<void(bool)>& setAttached) : setAttached_(setAttached) {
+        if (setAttached_) setAttached_(false);
+    }
+    ~CommandUpdateHeld() {
+        if (setAttached_) setAttached_(true);
+    }
+    CommandUpdateHeld(const CommandUpdateHeld&) = delete;
+    CommandUpdateHeld& operator=(const CommandUpdateHeld&) = delete;
+
+private:
+    const std::function<void(bool)>& setAttached_;
+};
+
+}  // namespace
+
 SourceEditor::SourceEditor(RichEditPane* source, Hooks hooks)
     : source_(source), hooks_(std::move(hooks)) {
     if (!hooks_.ToggleCapsLock) hooks_.ToggleCapsLock = ToggleCapsLockOnPlatform;
@@ -86,26 +106,23 @@ void SourceEditor::UpdateStatusBar() {
 
 // ---- Colouring -------------------------------------------------------------
 
-// The highlighter keeps every line coloured as its text changes (it must not
-// be asked to re-colour a line: its own pass is reported like an edit), so colouring
-// the caret line leaves the rest of the routine's duties: the snapshot of the
-// line, taken with the pane's handlers and the command update held off, and
-// an empty selection at the caret afterwards.
+// The highlighter keeps every line coloured as its text changes (it is never
+// asked to re-colour a line: its own pass would be reported like an edit).
+// What is left of colouring the caret line is the snapshot of the line, taken
+// with the pane's handlers and the command update held off, and an empty
+// selection at the caret afterwards.
 void SourceEditor::ColorLine(bool takeSnapshot) {
     const int caret = source_->SelStart();
+    std::optional<CommandUpdateHeld> commandUpdate;
     std::optional<QuietChange> quiet;
     if (takeSnapshot) {
+        commandUpdate.emplace(hooks_.SetCommandUpdateAttached);
         quiet.emplace(source_, QuietChange::EndBatchThenReattach);
-        if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(false);
     }
     const int line = LineOfPosition(caret);
     if (takeSnapshot && !flags_.Undoing)
         history_.RecordSnapshot(line, caret, source_->Line(line), SnapshotKind(flags_), pasteLength_);
     SetCaret(caret);
-    if (takeSnapshot) {
-        quiet.reset();
-        if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(true);
-    }
 }
 
 // Every line is already coloured; what is left is the caret at the start.
