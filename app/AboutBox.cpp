@@ -19,8 +19,7 @@
 namespace {
 
 const QString VersionText = QStringLiteral("version 1.2.1.1");
-const QString CreditsText =
-    QStringLiteral("Ένα περιβάλλον προγραμματισμού σε ΓΛΩΣΣΑ για τους μαθητές του Λυκείου");
+const QString CreditsText = QStringLiteral("Περιβάλλον ΓΛΩΣΣΑΣ για τους μαθητές του Λυκείου");
 const QString FirstPlaceCredit = QStringLiteral("Ελλάδα, 2026");
 const QString SecondPlaceCredit = QStringLiteral("Λύκειο, 2026");
 const QString NoMailText = QStringLiteral("(χωρίς e-mail)");
