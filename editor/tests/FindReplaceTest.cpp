@@ -147,6 +147,8 @@ struct ReplaceAllCase {
     QString expectedInformation;  // empty: no information box
 };
 
+void PrintTo(const ReplaceAllCase& c, std::ostream* out) { *out << c.name; }
+
 class ReplaceAllTest : public FindReplaceTest,
                        public ::testing::WithParamInterface<ReplaceAllCase> {};
 
@@ -154,6 +156,13 @@ TEST_P(ReplaceAllTest, ReplacesEveryMatchOrRefuses) {
     const ReplaceAllCase& c = GetParam();
     pane.SetText(c.text);
     Select(c.text.size() / 2, 1);
+    // A Replace All that never ends would hang the suite: past any sensible
+    // number of replacements, empty the text so that the loop stops and the
+    // case fails instead.
+    int changes = 0;
+    pane.OnChange = [&] {
+        if (++changes == 1000) pane.SetText(QString());
+    };
     findReplace.ReplaceDialogReplace(c.request, ReplaceButton::ReplaceAll);
     EXPECT_EQ(pane.Text(), c.expectedText);
     EXPECT_EQ(errors, c.expectedError.isEmpty() ? QStringList{} : QStringList{c.expectedError});
@@ -222,11 +231,11 @@ TEST_F(FindReplaceTest, SearchesAndReplacementsPassThroughThePaneNotifications) 
     pane.OnSelectionChange = [&] { ++selectionChanges; };
     pane.OnChange = [&] { ++changes; };
     findReplace.FindDialogFind(Request("x"));
-    QCoreApplication::processEvents();
     EXPECT_GE(selectionChanges, 1);
+    selectionChanges = 0;
     findReplace.ReplaceDialogReplace(Request("x", "y"), ReplaceButton::ReplaceAll);
-    QCoreApplication::processEvents();
-    EXPECT_GE(changes, 3);
+    EXPECT_EQ(changes, 3);  // one snapshot per replacement
+    EXPECT_GE(selectionChanges, 3);  // at least one selection record per match
 }
 
 TEST(FindReplaceDialogPlacement, OpensRightOfTheMiddleBelowTheTop) {
