@@ -43,7 +43,7 @@ std::string UsageText() {
            "output on both streams.\n"
            "\n"
            "Exit status: 0 translated, 1 translation errors, 2 unreadable input or\n"
-           "wrong usage; with several files, the worst of them.\n";
+           "wrong usage, 3 an internal error; with several files, the worst of them.\n";
 }
 
 }  // namespace vireska::tool

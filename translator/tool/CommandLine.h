@@ -13,6 +13,7 @@ enum ExitCode : int {
     ExitTranslated = 0,         // every file translated without error
     ExitTranslationErrors = 1,  // the translator reported errors
     ExitTrouble = 2,            // unreadable input or wrong usage
+    ExitInternalError = 3,      // a fault of the tool itself
 };
 
 struct Options {

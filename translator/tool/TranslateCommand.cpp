@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* ToolName = "vireska-translate";
 
+// The one-line form of every complaint about a file or the command line.
 void Complain(std::ostream& err, const std::string& subject, const std::string& text) {
     err << ToolName << ": " << subject << ": " << text << '\n';
 }

@@ -1,6 +1,7 @@
 // vireska-translate: translates ΓΛΩΣΣΑ files into Pascal from the command line.
 #include <sys/stat.h>
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,9 +20,18 @@ bool OutputsShareADestination() {
 
 }  // namespace
 
+// Anything thrown is a fault of the tool (or a system without the code page
+// converters): it is named, and the exit code tells it from every answer
+// about the input.
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    return vireska::tool::RunToolWithArguments(arguments, std::cin, std::cout, std::cerr,
-                                               OutputsShareADestination());
+    try {
+        return vireska::tool::RunToolWithArguments(arguments, std::cin, std::cout, std::cerr,
+                                                   OutputsShareADestination());
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "vireska-translate: internal error: " << error.what() << '\n';
+        return vireska::tool::ExitInternalError;
+    }
 }
