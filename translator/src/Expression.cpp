@@ -184,41 +184,27 @@ void TestBalance(TScan& scan) {
         scan.Report(kOpenBracketExpected.str());
 }
 
-// Settles the operands of every power in the scanned text (up to `limit`):
-// a decimal base whole, a function call with its name, a call or array
-// element as exponent, and, because "^" groups from the right, a power
-// whose exponent is itself the base of the next power takes that whole
-// power as its exponent. An operand that is missing or holds a literal is
-// reported.
+// Settles the operands of every power in the scanned text and reports an
+// operand that is missing or holds a literal. A chained power keeps the
+// operand written after its "^" (Α^Β^2: exponents Β and 2); the powers after
+// it apply to that operand, which the rewriting takes from the positions.
 void SettlePowers(TScan& scan, size_t limit) {
-    const std::string& line = scan.line;
-    TLineContext& context = scan.context;
-    size_t count = scan.powers.size();
-    std::vector<size_t> ends(count, kNone);
-    for (size_t k = count; k-- > 0;) {
-        size_t caret = scan.powers[k];
-        size_t end = OperandEnd(line, scan.partner, caret, limit);
-        if (end != kNone && end < limit && line[end] == '^') {
-            auto next = std::lower_bound(scan.powers.begin(), scan.powers.end(), end);
-            if (next != scan.powers.end() && *next == end) end = ends[next - scan.powers.begin()];
-        }
-        ends[k] = end;
-    }
-    for (size_t k = 0; k < count; ++k) {
-        size_t caret = scan.powers[k];
-        size_t start = BaseStart(line, scan.partner, caret);
-        if (start == kNone || ends[k] == kNone) {
+    std::vector<TPowerSpan> spans = FindPowerSpans(scan.line, scan.powers, limit);
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const TPowerSpan& span = spans[k];
+        if (span.start == kNone || span.end == kNone) {
             // Mostly reported already by the token tests; what remains is a
             // "^" last in the text or a base cut off by an unmatched ")".
             if (scan.result) scan.ReportOperand('^');
             continue;
         }
-        std::string base = line.substr(start, caret - start);
-        std::string exponent = line.substr(caret + 1, ends[k] - caret - 1);
+        std::string base = scan.line.substr(span.start, span.caret - span.start);
+        std::string exponent =
+            scan.line.substr(span.caret + 1, span.operandEnd - span.caret - 1);
         if (base.find('\'') != kNone || exponent.find('\'') != kNone)
             scan.Report(kLiteralMisuse.str());
-        context.PowerBases[k] = std::move(base);
-        context.PowerExponents[k] = std::move(exponent);
+        scan.context.PowerBases[k] = std::move(base);
+        scan.context.PowerExponents[k] = std::move(exponent);
     }
 }
 
@@ -273,6 +259,27 @@ bool IsFunctionWord(std::string_view token) {
 bool IsExpressionWord(std::string_view token) {
     return std::find(ExpressionWords.begin(), ExpressionWords.end(), token) !=
            ExpressionWords.end();
+}
+
+// The operands of every power: a decimal base whole, a function call with
+// its name, a call or array element as exponent, and, because "^" groups
+// from the right, a power whose exponent is itself the base of the next
+// power takes that whole power as its exponent.
+std::vector<TPowerSpan> FindPowerSpans(const std::string& text, const std::vector<size_t>& carets,
+                                       size_t limit) {
+    std::vector<size_t> partner = PairBrackets(text);
+    std::vector<TPowerSpan> spans(carets.size());
+    for (size_t k = carets.size(); k-- > 0;) {
+        size_t caret = carets[k];
+        size_t operandEnd = OperandEnd(text, partner, caret, limit);
+        size_t end = operandEnd;
+        if (end != kNone && end < limit && text[end] == '^') {
+            auto next = std::lower_bound(carets.begin(), carets.end(), end);
+            if (next != carets.end() && *next == end) end = spans[next - carets.begin()].end;
+        }
+        spans[k] = {BaseStart(text, partner, caret), caret, end, operandEnd};
+    }
+    return spans;
 }
 
 // A statement line passes when every token is a number, an expression word

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Keywords.h"
 
@@ -56,6 +58,22 @@ bool AllDigits(std::string_view text);
 
 // True when the token is exactly one of the ExpressionWords.
 bool IsExpressionWord(std::string_view token);
+
+// Where a power stands: its base is [start, caret), its exponent
+// (caret, end); start or end is std::string::npos when that operand is
+// missing. In a chain (Α^Β^2) the exponent runs to the end of the chain,
+// while the operand written after the "^" alone ends at `operandEnd`.
+struct TPowerSpan {
+    std::size_t start;
+    std::size_t caret;
+    std::size_t end;
+    std::size_t operandEnd;
+};
+
+// The operands of the powers at `carets` (positions of "^" outside
+// literals, rising) in the text before `limit`.
+std::vector<TPowerSpan> FindPowerSpans(const std::string& text,
+                                       const std::vector<std::size_t>& carets, std::size_t limit);
 
 // True for the names of the built-in functions, "ΗΜ" to "Α_Τ".
 bool IsFunctionWord(std::string_view token);

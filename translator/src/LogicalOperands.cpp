@@ -22,6 +22,8 @@ constexpr Cp1253Text kAnd = "ΚΑΙ"_cp;
 constexpr Cp1253Text kOr = "Ή"_cp;
 constexpr Cp1253Text kNot = "ΟΧΙ"_cp;
 
+constexpr size_t kNoItem = static_cast<size_t>(-1);
+
 // The expression words that are operators, values or functions; every other
 // expression word ("ΑΝ", "ΤΟΤΕ", "ΑΠΟ", "ΓΡΑΨΕ", ...) frames the expressions
 // of a statement and so separates them.
@@ -73,102 +75,144 @@ bool IsWord(const TToken& token, const Cp1253Text& word) {
     return token.kind == TokenKind::Word && token.text == word.view();
 }
 
-// One expression between separators, as texts: tokens and whole
-// (already rewritten) bracket groups.
-using TSegment = std::vector<TToken>;
+// One item of an expression: a token, or a whole bracket from its opening
+// to its closing token (both indices into the line's tokens).
+struct TItem {
+    size_t first;
+    size_t last;
+};
 
-// Writes one operand of a logical operator: a Pascal not for each of its
-// ΟΧΙ words, then the rest in parentheses of its own.
-std::string OperandText(int negations, const std::string& rest) {
-    std::string text;
-    for (int i = 0; i < negations; ++i) text += "not ";
-    return text + "(" + TrimBoth(rest) + ")";
+// How the line is written out: text put before and after a token, a token
+// written differently or not at all. Edits by position keep the pass linear
+// however deep the brackets nest.
+struct TEdits {
+    explicit TEdits(const std::vector<TToken>& tokens)
+        : tokens(tokens), before(tokens.size()), after(tokens.size()),
+          replaced(tokens.size()), isReplaced(tokens.size(), false) {}
+
+    void Replace(size_t index, std::string text) {
+        replaced[index] = std::move(text);
+        isReplaced[index] = true;
+    }
+    std::string Write() const {
+        std::string out;
+        for (size_t i = 0; i < tokens.size(); ++i)
+            out += before[i] + (isReplaced[i] ? replaced[i] : tokens[i].text) + after[i];
+        return out;
+    }
+
+    const std::vector<TToken>& tokens;
+    std::vector<std::string> before, after, replaced;
+    std::vector<bool> isReplaced;
+};
+
+bool IsLogicalWord(const TToken& token) {
+    return IsWord(token, kAnd) || IsWord(token, kOr) || IsWord(token, kNot);
 }
 
-// Rewrites one expression whose top level holds ΚΑΙ, Ή or ΟΧΙ, writing the
-// Pascal operators itself: the phrase rows of ΚΑΙ, Ή and ΟΧΙ need spaces
-// around the word, which "(ΟΧΙ Λ)" or "ΓΡΑΨΕ ΟΧΙ Λ" do not leave them.
-std::string GroupSegment(const TSegment& segment) {
-    size_t first = 0, last = segment.size();
-    while (first < last && segment[first].kind == TokenKind::Space) ++first;
-    while (last > first && segment[last - 1].kind == TokenKind::Space) --last;
-    std::string result;
-    std::string operand;
-    int negations = 0;
+// Gives one expression whose top level holds ΚΑΙ, Ή or ΟΧΙ Pascal's
+// operators and parentheses: each operand of ΚΑΙ and Ή, after its ΟΧΙ
+// words, gets parentheses of its own, and the spaces around the operators
+// become single ones. The Pascal operators are written here because the
+// phrase rows of ΚΑΙ, Ή and ΟΧΙ need spaces around the word, which
+// "(ΟΧΙ Λ)" or "ΓΡΑΨΕ ΟΧΙ Λ" do not leave them.
+void GroupSegment(const std::vector<TItem>& items, TEdits& edits) {
+    const std::vector<TToken>& tokens = edits.tokens;
+    size_t first = 0, last = items.size();
+    auto isSpace = [&](const TItem& item) { return tokens[item.first].kind == TokenKind::Space; };
+    while (first < last && isSpace(items[first])) ++first;
+    while (last > first && isSpace(items[last - 1])) --last;
+    std::string negations;      // "not " for each ΟΧΙ of the operand
+    size_t operandFirst = 0;    // token where the operand begins
+    size_t operandLast = 0;     // token where it ends so far
     bool operandStarted = false;
+    size_t pendingSpace = kNoItem;  // a space inside the operand, kept if more follows
+    auto endOperand = [&](size_t nextToken, const std::string& operatorText) {
+        if (operandStarted) {
+            edits.before[operandFirst] = negations + "(" + edits.before[operandFirst];
+            edits.after[operandLast] += ")";
+        } else {
+            edits.before[nextToken] += negations + "()";
+        }
+        if (!operatorText.empty()) edits.Replace(nextToken, operatorText);
+        negations.clear();
+        operandStarted = false;
+        pendingSpace = kNoItem;
+    };
     for (size_t i = first; i < last; ++i) {
-        const TToken& token = segment[i];
+        const TItem& item = items[i];
+        const TToken& token = tokens[item.first];
         if (IsWord(token, kAnd) || IsWord(token, kOr)) {
-            result += OperandText(negations, operand) + (IsWord(token, kAnd) ? " and " : " or ");
-            operand.clear();
-            negations = 0;
-            operandStarted = false;
+            if (pendingSpace != kNoItem) edits.Replace(pendingSpace, "");
+            endOperand(item.first, IsWord(token, kAnd) ? " and " : " or ");
         } else if (IsWord(token, kNot) && !operandStarted) {
-            ++negations;
-        } else if (IsWord(token, kNot)) {
-            operand += " " + token.text + " ";
+            negations += "not ";
+            edits.Replace(item.first, "");
+        } else if (isSpace(item) && !operandStarted) {
+            edits.Replace(item.first, "");
+        } else if (isSpace(item)) {
+            pendingSpace = item.first;
         } else {
-            operand += token.text;
-            operandStarted = operandStarted || token.kind != TokenKind::Space;
+            if (!operandStarted) operandFirst = item.first;
+            operandStarted = true;
+            operandLast = item.last;
+            pendingSpace = kNoItem;
         }
     }
-    result += OperandText(negations, operand);
-    std::string leading, trailing;
-    for (size_t i = 0; i < first; ++i) leading += segment[i].text;
-    for (size_t i = last; i < segment.size(); ++i) trailing += segment[i].text;
-    return leading + result + trailing;
+    if (pendingSpace != kNoItem) edits.Replace(pendingSpace, "");
+    if (operandStarted) {
+        endOperand(operandFirst, "");
+    } else if (first < last) {
+        edits.after[items[last - 1].last] += negations + "()";
+    }
 }
 
-std::string FlushSegment(TSegment& segment) {
-    bool logical = std::any_of(segment.begin(), segment.end(), [](const TToken& token) {
-        return IsWord(token, kAnd) || IsWord(token, kOr) || IsWord(token, kNot);
+void FlushSegment(std::vector<TItem>& items, TEdits& edits) {
+    bool logical = std::any_of(items.begin(), items.end(), [&](const TItem& item) {
+        return IsLogicalWord(edits.tokens[item.first]);
     });
-    std::string text;
-    if (logical) {
-        text = GroupSegment(segment);
-    } else {
-        for (const TToken& token : segment) text += token.text;
-    }
-    segment.clear();
-    return text;
-}
-
-// Rewrites the tokens from `pos` to the ")" or "]" that closes the current
-// bracket (or to the end), leaving `pos` on that closing token.
-std::string RewriteLevel(const std::vector<TToken>& tokens, size_t& pos) {
-    std::string out;
-    TSegment segment;
-    while (pos < tokens.size() && tokens[pos].kind != TokenKind::Close) {
-        const TToken& token = tokens[pos++];
-        if (token.kind == TokenKind::Open) {
-            std::string group = token.text + RewriteLevel(tokens, pos);
-            if (pos < tokens.size()) group += tokens[pos++].text;
-            segment.push_back({TokenKind::Other, group});
-        } else if (token.kind == TokenKind::Separator) {
-            out += FlushSegment(segment) + token.text;
-        } else if (token.kind == TokenKind::Space && !segment.empty() &&
-                   IsFunctionWord(segment.back().text) && pos < tokens.size() &&
-                   tokens[pos].kind == TokenKind::Open && tokens[pos].text == "(") {
-            continue;  // "ΗΜ (Χ)": the function word meets its "("
-        } else {
-            segment.push_back(token);
-        }
-    }
-    return out + FlushSegment(segment);
+    if (logical) GroupSegment(items, edits);
+    items.clear();
 }
 
 }  // namespace
 
 std::string GroupLogicalOperands(std::string_view line) {
     std::vector<TToken> tokens = Tokenise(line);
-    std::string out;
-    size_t pos = 0;
-    while (true) {
-        out += RewriteLevel(tokens, pos);
-        if (pos >= tokens.size()) break;
-        out += tokens[pos++].text;  // a stray closing bracket
+    TEdits edits(tokens);
+    // The expression being collected at each open bracket, the line's own
+    // first; `opens` holds the index of each open bracket's token.
+    std::vector<std::vector<TItem>> segments(1);
+    std::vector<size_t> opens;
+    for (size_t pos = 0; pos < tokens.size(); ++pos) {
+        const TToken& token = tokens[pos];
+        if (token.kind == TokenKind::Open) {
+            opens.push_back(pos);
+            segments.emplace_back();
+        } else if (token.kind == TokenKind::Close && !opens.empty()) {
+            FlushSegment(segments.back(), edits);
+            segments.pop_back();
+            segments.back().push_back({opens.back(), pos});
+            opens.pop_back();
+        } else if (token.kind == TokenKind::Separator || token.kind == TokenKind::Close) {
+            FlushSegment(segments.back(), edits);
+        } else if (token.kind == TokenKind::Space && !segments.back().empty() &&
+                   IsFunctionWord(tokens[segments.back().back().last].text) &&
+                   pos + 1 < tokens.size() && tokens[pos + 1].text == "(") {
+            edits.Replace(pos, "");  // "ΗΜ (Χ)": the function word meets its "("
+        } else {
+            segments.back().push_back({pos, pos});
+        }
     }
-    return out;
+    // Brackets left open (the checker reports them) close at the line's end.
+    while (!opens.empty()) {
+        FlushSegment(segments.back(), edits);
+        segments.pop_back();
+        segments.back().push_back({opens.back(), tokens.size() - 1});
+        opens.pop_back();
+    }
+    FlushSegment(segments.back(), edits);
+    return edits.Write();
 }
 
 }  // namespace vireska

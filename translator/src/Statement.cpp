@@ -2,7 +2,6 @@
 // line (two for a case label that closes the label before it), and the block
 // counters and levels follow the block words.
 #include <algorithm>
-#include <numeric>
 
 #include "Expression.h"
 #include "Statement.h"
@@ -152,25 +151,35 @@ void CheckStandAloneWord(TTranslationState& state, const std::string& line, int3
     }
 }
 
-// Replaces the power at whole operands only, so that "Α^2" is not found at
-// the end of "ΒΑ^2" nor at the start of "Α^25".
-std::string ReplacePower(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    size_t pos = 0;
-    for (size_t found = text.find(from); found != std::string_view::npos;
-         found = text.find(from, found + 1)) {
-        if (found < pos) continue;
-        size_t end = found + from.size();
-        bool before = found > 0 && (IsWordByte(text[found - 1]) || text[found - 1] == '.');
-        bool after = end < text.size() && (IsWordByte(text[end]) ||
-                                           std::string_view(".([^").find(text[end]) !=
-                                               std::string_view::npos);
-        if (before || after) continue;
-        result.append(text.substr(pos, found - pos)).append(to);
-        pos = end;
-        found = end - 1;
+// Writes every power of a piece as a call of power, in one pass: each
+// power opens "power(" where its base begins, its "^" becomes ", " and it
+// closes where its exponent ends. Powers nest (a chained exponent, a power
+// inside a bracket), so their calls nest the same way.
+std::string RewritePowers(const std::string& piece) {
+    std::vector<size_t> carets;
+    for (size_t i = 0; i < piece.size(); ++i)
+        if (piece[i] == '^') carets.push_back(i);
+    if (carets.empty()) return piece;
+    std::vector<int> opens(piece.size() + 1, 0), closes(piece.size() + 1, 0);
+    std::vector<bool> isCaret(piece.size(), false);
+    for (const TPowerSpan& span : FindPowerSpans(piece, carets, piece.size())) {
+        if (span.start == std::string::npos || span.end == std::string::npos) continue;
+        ++opens[span.start];
+        ++closes[span.end];
+        isCaret[span.caret] = true;
     }
-    return result.append(text.substr(pos));
+    std::string result;
+    result.reserve(piece.size() + 8 * carets.size());
+    for (size_t i = 0; i <= piece.size(); ++i) {
+        result.append(closes[i], ')');
+        for (int k = 0; k < opens[i]; ++k) result += "power(";
+        if (i == piece.size()) break;
+        if (isCaret[i])
+            result += ", ";
+        else
+            result += piece[i];
+    }
+    return result;
 }
 
 // The Pascal ending of a rewritten line, and what the line's beginning
@@ -275,21 +284,7 @@ std::string ReplaceWholeWords(std::string_view text, std::string_view from, std:
 // A piece of statement code without literals becomes Pascal: powers become
 // calls of power, a downward loop counts with downto, then the phrase rows.
 std::string TranslateCodePiece(const std::string& piece, const TLineContext& context) {
-    std::string text = piece;
-    // A power that holds another one is rewritten first, so that the inner
-    // one is still found inside it.
-    std::vector<std::string> powers;
-    for (size_t k = 0; k < context.PowerBases.size() && k < context.PowerExponents.size(); ++k)
-        powers.push_back(context.PowerBases[k] + "^" + context.PowerExponents[k]);
-    std::vector<size_t> order(powers.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return powers[a].size() > powers[b].size(); });
-    for (size_t k : order) {
-        text = ReplacePower(text, powers[k],
-                            "power(" + context.PowerBases[k] + ", " +
-                                context.PowerExponents[k] + ")");
-    }
+    std::string text = context.PowerCount > 0 ? RewritePowers(piece) : piece;
     if (text.ends_with(kDownwardStep.view())) text = ReplaceWholeWords(text, kTo.view(), "downto");
     for (size_t k = 0; k < GlossaPhrases.size(); ++k)
         text = ReplaceWholeWords(text, GlossaPhrases[k], PascalPhrases[k]);
