@@ -29,25 +29,29 @@ constexpr Cp1253Text kWriteOnly = "ΓΡΑΦΕ"_cp;
 // The counters that a block word moves.
 enum class TCounter { None, If, Loop, Repeat, Select };
 
+// The words that an opening line must hold besides its block word.
+enum class TCompanion { None, Then, FromTo, Repeat };
+
 // One row of the block words: a line that begins with `word` moves
-// `counter` by `step`; `companions` must then occur as the row says.
+// `counter` by `step` and must hold its `companion` words.
 struct TBlockWord {
     Cp1253Text word;
     TCounter counter;
     int step;
+    TCompanion companion;
 };
 
 constexpr TBlockWord kBlockWords[] = {
-    {"ΑΝ "_cp, TCounter::If, +1},
-    {"ΑΛΛΙΩΣ_ΑΝ "_cp, TCounter::None, 0},
-    {"ΤΕΛΟΣ_ΑΝ"_cp, TCounter::If, -1},
-    {"ΓΙΑ "_cp, TCounter::Loop, +1},
-    {"ΟΣΟ "_cp, TCounter::Loop, +1},
-    {"ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Loop, -1},
-    {"ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Repeat, +1},
-    {"ΜΕΧΡΙΣ_ΟΤΟΥ "_cp, TCounter::Repeat, -1},
-    {"ΕΠΙΛΕΞΕ"_cp, TCounter::Select, +1},
-    {"ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp, TCounter::Select, -1},
+    {"ΑΝ "_cp, TCounter::If, +1, TCompanion::Then},
+    {"ΑΛΛΙΩΣ_ΑΝ "_cp, TCounter::None, 0, TCompanion::Then},
+    {"ΤΕΛΟΣ_ΑΝ"_cp, TCounter::If, -1, TCompanion::None},
+    {"ΓΙΑ "_cp, TCounter::Loop, +1, TCompanion::FromTo},
+    {"ΟΣΟ "_cp, TCounter::Loop, +1, TCompanion::Repeat},
+    {"ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Loop, -1, TCompanion::None},
+    {"ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Repeat, +1, TCompanion::None},
+    {"ΜΕΧΡΙΣ_ΟΤΟΥ "_cp, TCounter::Repeat, -1, TCompanion::None},
+    {"ΕΠΙΛΕΞΕ"_cp, TCounter::Select, +1, TCompanion::None},
+    {"ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp, TCounter::Select, -1, TCompanion::None},
 };
 
 // The statement words that must be followed by a space for their phrase to
@@ -124,17 +128,22 @@ void CountBlockWords(TTranslationState& state, const std::string& line, int32_t 
                                          });
     if (row == std::end(kBlockWords)) return;
     if (row->counter != TCounter::None) CounterOf(state, row->counter) += row->step;
-    size_t index = row - std::begin(kBlockWords);
-    if (index <= 1 && !EndsWithWord(line, kThen.view()))
-        ReportError(state, kThenExpected.str(), lineNumber);
-    if (index == 3) {
+    switch (row->companion) {
+    case TCompanion::Then:
+        if (!EndsWithWord(line, kThen.view())) ReportError(state, kThenExpected.str(), lineNumber);
+        break;
+    case TCompanion::FromTo:
         if (line.find(kSpaceFrom.view()) == std::string::npos)
             ReportError(state, kFromExpected.str(), lineNumber);
         if (line.find(kSpaceTo.view()) == std::string::npos)
             ReportError(state, kToExpected.str(), lineNumber);
+        break;
+    case TCompanion::Repeat:
+        if (!line.ends_with(kSpaceRepeat.view()))
+            ReportError(state, kRepeatExpected.str(), lineNumber);
+        break;
+    case TCompanion::None: break;
     }
-    if (index == 4 && !line.ends_with(kSpaceRepeat.view()))
-        ReportError(state, kRepeatExpected.str(), lineNumber);
 }
 
 // A block word that makes a line of its own must stand alone; what follows
