@@ -296,6 +296,23 @@ TEST_F(MainFormTest, AutomaticIndentation) {
     EXPECT_FALSE(form->Source->Updating());
 }
 
+// A message line leads to the line it names: translation messages into
+// Source (without an undo record), compiler messages into Code.
+TEST_F(MainFormTest, MessagesLeadToTheirLines) {
+    form->Source->SetText(QStringLiteral("ΠΡΟΓΡΑΜΜΑ Α\r\nΑΡΧΗ\r\nΓΡΑΨΕ 1"));
+    form->Code->SetText(QStringLiteral("program a;\r\nbegin\r\nend."));
+    const int undoTop = form->Editor().UndoTop();
+    emit form->SourceDebug->LineRequested(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Source->SelText(), QStringLiteral("ΑΡΧΗ"));
+    EXPECT_EQ(Panel(0), QStringLiteral("      2:    1"));
+    EXPECT_EQ(form->Editor().UndoTop(), undoTop);
+
+    emit form->CodeDebug->LineRequested(3);
+    EXPECT_EQ(form->Code->SelText(), QStringLiteral("end."));
+    EXPECT_EQ(form->Source->SelLength(), 0);
+}
+
 // --- Documents -----------------------------------------------------------
 
 TEST_F(MainFormTest, SaveOnTheUnnamedDocumentAsksForAName) {
