@@ -8,17 +8,27 @@
 #include "DocumentFile.h"
 #include "Printing.h"
 
+namespace {
+
+// Messages break their lines with CR LF, as the program's texts do; a box
+// shows one line break for it.
+QString ForBox(const QString& message) {
+    return QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
 void QtUserDialogs::ShowError(const QString& message) {
-    QMessageBox::critical(parent_, QStringLiteral("Error"), message);
+    QMessageBox::critical(parent_, QStringLiteral("Error"), ForBox(message));
 }
 
 void QtUserDialogs::ReportFailure(const QString& message) {
-    QMessageBox::critical(parent_, QApplication::applicationName(), message);
+    QMessageBox::critical(parent_, QApplication::applicationName(), ForBox(message));
 }
 
 UserDialogs::Answer QtUserDialogs::Confirm(const QString& message) {
     const auto button = QMessageBox::question(
-        parent_, QStringLiteral("Confirm"), message,
+        parent_, QStringLiteral("Confirm"), ForBox(message),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes) return Answer::Yes;
     if (button == QMessageBox::No) return Answer::No;
@@ -26,11 +36,11 @@ UserDialogs::Answer QtUserDialogs::Confirm(const QString& message) {
 }
 
 void QtUserDialogs::Information(const QString& message) {
-    QMessageBox::information(parent_, QStringLiteral("Information"), message);
+    QMessageBox::information(parent_, QStringLiteral("Information"), ForBox(message));
 }
 
 bool QtUserDialogs::AskYesNo(const QString& message) {
-    return QMessageBox::question(parent_, QStringLiteral("Confirm"), message,
+    return QMessageBox::question(parent_, QStringLiteral("Confirm"), ForBox(message),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
