@@ -32,8 +32,9 @@ enum class TCounter { None, If, Loop, Repeat, Select };
 // The words that an opening line must hold besides its block word.
 enum class TCompanion { None, Then, FromTo, Repeat };
 
-// One row of the block words: a line that begins with `word` moves
-// `counter` by `step` and must hold its `companion` words.
+// One row of the block words: a line that begins with `word` (as a whole
+// word, so "ΑΝ" alone opens a conditional too) moves `counter` by `step`
+// and must hold its `companion` words.
 struct TBlockWord {
     Cp1253Text word;
     TCounter counter;
@@ -42,14 +43,14 @@ struct TBlockWord {
 };
 
 constexpr TBlockWord kBlockWords[] = {
-    {"ΑΝ "_cp, TCounter::If, +1, TCompanion::Then},
-    {"ΑΛΛΙΩΣ_ΑΝ "_cp, TCounter::None, 0, TCompanion::Then},
+    {"ΑΝ"_cp, TCounter::If, +1, TCompanion::Then},
+    {"ΑΛΛΙΩΣ_ΑΝ"_cp, TCounter::None, 0, TCompanion::Then},
     {"ΤΕΛΟΣ_ΑΝ"_cp, TCounter::If, -1, TCompanion::None},
-    {"ΓΙΑ "_cp, TCounter::Loop, +1, TCompanion::FromTo},
-    {"ΟΣΟ "_cp, TCounter::Loop, +1, TCompanion::Repeat},
+    {"ΓΙΑ"_cp, TCounter::Loop, +1, TCompanion::FromTo},
+    {"ΟΣΟ"_cp, TCounter::Loop, +1, TCompanion::Repeat},
     {"ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Loop, -1, TCompanion::None},
     {"ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ"_cp, TCounter::Repeat, +1, TCompanion::None},
-    {"ΜΕΧΡΙΣ_ΟΤΟΥ "_cp, TCounter::Repeat, -1, TCompanion::None},
+    {"ΜΕΧΡΙΣ_ΟΤΟΥ"_cp, TCounter::Repeat, -1, TCompanion::None},
     {"ΕΠΙΛΕΞΕ"_cp, TCounter::Select, +1, TCompanion::None},
     {"ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp, TCounter::Select, -1, TCompanion::None},
 };
@@ -60,6 +61,22 @@ constexpr Cp1253Text kLeadingWords[] = {
     "ΑΝ"_cp,      "ΑΛΛΙΩΣ_ΑΝ"_cp, "ΓΙΑ"_cp,   "ΟΣΟ"_cp,       "ΜΕΧΡΙΣ_ΟΤΟΥ"_cp,
     "ΔΙΑΒΑΣΕ"_cp, "ΓΡΑΨΕ"_cp,     "ΓΡΑΦΕ"_cp, "ΕΠΙΛΕΞΕ"_cp,   "ΠΕΡΙΠΤΩΣΗ"_cp,
 };
+
+// The statement words that an expression must follow, up to `end` (or to
+// the line's end): "ΑΝ ΤΟΤΕ" or "ΕΠΙΛΕΞΕ" alone would give Pascal without
+// its condition or selector.
+struct TExpressionFrame {
+    Cp1253Text word;
+    Cp1253Text end;
+};
+
+constexpr TExpressionFrame kExpressionFrames[] = {
+    {"ΑΝ"_cp, "ΤΟΤΕ"_cp},         {"ΑΛΛΙΩΣ_ΑΝ"_cp, "ΤΟΤΕ"_cp}, {"ΟΣΟ"_cp, "ΕΠΑΝΑΛΑΒΕ"_cp},
+    {"ΜΕΧΡΙΣ_ΟΤΟΥ"_cp, ""_cp},    {"ΕΠΙΛΕΞΕ"_cp, ""_cp},       {"ΠΕΡΙΠΤΩΣΗ"_cp, ""_cp},
+    {"ΓΙΑ"_cp, ""_cp},  // its counter, start and end value: see below
+};
+constexpr Cp1253Text kFor = "ΓΙΑ"_cp;
+constexpr Cp1253Text kExpressionExpected = "Έκφραση αναμένεται"_cp;
 
 // The block words that make a line of their own: "ΤΕΛΟΣ_ΑΝ Α" or
 // "ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ" would give Pascal with a stray statement after the
@@ -156,6 +173,36 @@ void CheckStandAloneWord(TTranslationState& state, const std::string& line, int3
                       BeginsWithWord(std::string_view(line).substr(word.size), kSpaceIf.view());
         ReportError(state, Quote((elseIf ? kElseIf : word).view()) + kExpected.str(),
                     lineNumber);
+        return;
+    }
+}
+
+// A statement word that an expression must follow has one: the text between
+// the word and the word that ends the expression is not blank. In a counted
+// loop the start and end values are tested as well.
+void CheckExpressionPresent(TTranslationState& state, const std::string& line,
+                            int32_t lineNumber) {
+    for (const TExpressionFrame& frame : kExpressionFrames) {
+        if (!BeginsWithWord(line, frame.word.view())) continue;
+        std::string_view rest = std::string_view(line).substr(frame.word.size);
+        std::vector<std::string_view> parts;
+        if (frame.word.view() == kFor.view()) {
+            size_t from = rest.find(kSpaceFrom.view()), to = rest.find(kSpaceTo.view());
+            if (from == std::string_view::npos || to == std::string_view::npos || to < from)
+                return;  // the missing companion word is reported already
+            std::string_view last = rest.substr(to + kSpaceTo.size);
+            if (last.ends_with(kDownwardStep.view()))
+                last.remove_suffix(kDownwardStep.size);
+            parts = {rest.substr(0, from), rest.substr(from + kSpaceFrom.size,
+                                                       to - from - kSpaceFrom.size),
+                     last};
+        } else {
+            if (frame.end.size > 0 && EndsWithWord(rest, frame.end.view()))
+                rest.remove_suffix(frame.end.size);
+            parts = {rest};
+        }
+        for (std::string_view part : parts)
+            if (TrimBoth(part).empty()) ReportError(state, kExpressionExpected.str(), lineNumber);
         return;
     }
 }
@@ -317,6 +364,7 @@ std::string TranslateStatement(TTranslationState& state, const std::string& line
     text = GroupLogicalOperands(SpaceStatementWords(text));
     CountBlockWords(state, text, context.LineNumber);
     CheckStandAloneWord(state, text, context.LineNumber);
+    CheckExpressionPresent(state, text, context.LineNumber);
     if (text.find(kTan.view()) != std::string::npos || context.PowerCount > 0)
         state.UsesMath = true;
     // "ΓΡΑΦΕ" alone writes nothing: it has no phrase of its own.

@@ -232,6 +232,15 @@ const TCompanionCase Companions[] = {
     {"ΓΙΑ Ι <- 1 ΜΕΧΡΙ Ν", "'ΑΠΟ' αναμένεται", "  for Ι := 1 to Ν do begin"},
     {"ΓΙΑ Ι ΑΠΟ 1 ΜΕΧΡΙ", "'ΜΕΧΡΙ' αναμένεται", "  for Ι := 1 ΜΕΧΡΙ do begin"},
     {"ΟΣΟ Ι < 10", "'ΕΠΑΝΑΛΑΒΕ' αναμένεται", "  while Ι < 10 do begin"},
+    // Statement words without the expression they need.
+    {"ΑΝ", "'ΤΟΤΕ' αναμένεται", "  ΑΝ;"},
+    {"ΑΝ ΤΟΤΕ", "Έκφραση αναμένεται", "  if then begin"},
+    {"ΟΣΟ ΕΠΑΝΑΛΑΒΕ", "Έκφραση αναμένεται", "  while;"},
+    {"ΜΕΧΡΙΣ_ΟΤΟΥ", "Έκφραση αναμένεται", "  ΜΕΧΡΙΣ_ΟΤΟΥ;"},
+    {"ΕΠΙΛΕΞΕ", "Έκφραση αναμένεται", "  case;"},
+    {"ΠΕΡΙΠΤΩΣΗ", "Έκφραση αναμένεται", "  ΠΕΡΙΠΤΩΣΗ;"},
+    {"ΓΙΑ ΑΠΟ 1 ΜΕΧΡΙ Ν", "Έκφραση αναμένεται", "  for := 1 to Ν do begin"},
+    {"ΓΙΑ Ι ΑΠΟ 1 ΜΕΧΡΙ  ΜΕ_ΒΗΜΑ -1", "Έκφραση αναμένεται", "  for Ι := 1 downto  do begin"},
     // Block words that make a line of their own.
     {"ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ", "'ΑΛΛΙΩΣ_ΑΝ' αναμένεται", "end else begin if Α > 0 then begin"},
     {"ΤΕΛΟΣ_ΑΝ Α", "'ΤΕΛΟΣ_ΑΝ' αναμένεται", "end Α;"},
@@ -249,8 +258,10 @@ TEST_F(StatementTest, MissingCompanionWordIsReportedAndTheLineStillTranslated) {
         ASSERT_EQ(state.Messages.size(), 1u);
         EXPECT_TRUE(FirstMessage().ends_with(line.message)) << FirstMessage();
     }
-    EXPECT_EQ(state.IfDepth, 0);
-    EXPECT_EQ(state.LoopDepth, 2);
+    EXPECT_EQ(state.IfDepth, 2);
+    EXPECT_EQ(state.LoopDepth, 5);
+    EXPECT_EQ(state.RepeatDepth, -1);
+    EXPECT_EQ(state.SelectDepth, 1);
 }
 
 TEST_F(StatementTest, RejectedLineChangesNothing) {
