@@ -314,6 +314,19 @@ TEST_F(RichEditPaneTest, OwnUndoKeysAndAltCharactersTypeNothing) {
     EXPECT_EQ(log.last(), QStringLiteral("key %1 [ab]").arg(Qt::Key_Comma));
 }
 
+// Every way of breaking a line makes a real line: Shift+Enter and pasted
+// line separators included.
+TEST_F(RichEditPaneTest, LineBreaksAlwaysMakeLines) {
+    Type(&pane, QStringLiteral("ab"));
+    Press(&pane, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    Type(&pane, QStringLiteral("γ"));
+    QApplication::clipboard()->setText(QStringLiteral("δ") + QChar(QChar::LineSeparator) +
+                                       QStringLiteral("ε"));
+    pane.PasteFromClipboard();
+    EXPECT_EQ(pane.Text(), QStringLiteral("ab\r\nγδ\r\nε"));
+    EXPECT_EQ(pane.LineCount(), 3);
+}
+
 // Colouring goes through the layout's formats: no edit, no notification,
 // no modified flag.
 TEST_F(RichEditPaneTest, HighlighterFormatsAreNotEdits) {
