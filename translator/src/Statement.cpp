@@ -78,6 +78,15 @@ constexpr TExpressionFrame kExpressionFrames[] = {
 constexpr Cp1253Text kFor = "ΓΙΑ"_cp;
 constexpr Cp1253Text kExpressionExpected = "Έκφραση αναμένεται"_cp;
 
+// The words that begin a statement other than an assignment.
+constexpr Cp1253Text kStatementWords[] = {
+    "ΔΙΑΒΑΣΕ"_cp,         "ΓΡΑΨΕ"_cp,           "ΓΡΑΦΕ"_cp,       "ΑΝ"_cp,
+    "ΑΛΛΙΩΣ_ΑΝ"_cp,       "ΑΛΛΙΩΣ"_cp,          "ΤΕΛΟΣ_ΑΝ"_cp,    "ΓΙΑ"_cp,
+    "ΟΣΟ"_cp,             "ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"_cp, "ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ"_cp, "ΜΕΧΡΙΣ_ΟΤΟΥ"_cp,
+    "ΕΠΙΛΕΞΕ"_cp,         "ΠΕΡΙΠΤΩΣΗ"_cp,       "ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp,
+};
+constexpr Cp1253Text kAssignmentExpected = "'<-' αναμένεται"_cp;
+
 // The block words that make a line of their own: "ΤΕΛΟΣ_ΑΝ Α" or
 // "ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ" would give Pascal with a stray statement after the
 // block word.
@@ -175,6 +184,25 @@ void CheckStandAloneWord(TTranslationState& state, const std::string& line, int3
                     lineNumber);
         return;
     }
+}
+
+// True when `text` occurs in the line outside its literals.
+bool ContainsInCode(std::string_view line, std::string_view text) {
+    bool inLiteral = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\'') inLiteral = !inLiteral;
+        if (!inLiteral && line.substr(i).starts_with(text)) return true;
+    }
+    return false;
+}
+
+// A line that begins with no statement word is an assignment and must hold
+// the arrow: "Χ = 5" or a lone expression would give Pascal that is no
+// statement.
+void CheckStatementForm(TTranslationState& state, const std::string& line, int32_t lineNumber) {
+    for (const Cp1253Text& word : kStatementWords)
+        if (BeginsWithWord(line, word.view())) return;
+    if (!ContainsInCode(line, "<-")) ReportError(state, kAssignmentExpected.str(), lineNumber);
 }
 
 // A statement word that an expression must follow has one: the text between
@@ -365,6 +393,7 @@ std::string TranslateStatement(TTranslationState& state, const std::string& line
     CountBlockWords(state, text, context.LineNumber);
     CheckStandAloneWord(state, text, context.LineNumber);
     CheckExpressionPresent(state, text, context.LineNumber);
+    CheckStatementForm(state, text, context.LineNumber);
     if (text.find(kTan.view()) != std::string::npos || context.PowerCount > 0)
         state.UsesMath = true;
     // "ΓΡΑΦΕ" alone writes nothing: it has no phrase of its own.
