@@ -46,6 +46,14 @@ QList<QRectF> PageBands(const QTextDocument& copy, qreal pageHeight) {
     return bands;
 }
 
+// The pane's font for paper: a size given in screen pixels (96 to the inch)
+// becomes the same size in points, so a printer with finer dots prints it
+// as large as the screen shows it.
+QFont PrintFont(QFont font) {
+    if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    return font;
+}
+
 }  // namespace
 
 PrintDialogStep AskPrintDialog(QWidget* parent) {
@@ -61,11 +69,12 @@ QString PrintFailedMessage() { return QStringLiteral("Η εκτύπωση απέ
 // FilePrint lays it out for the printer.
 std::unique_ptr<QTextDocument> MakePrintCopy(const QString& sourceText, const QFont& font,
                                              const QColor& textColour) {
+    const QFont printFont = PrintFont(font);
     auto copy = std::make_unique<QTextDocument>();
-    copy->setDefaultFont(font);
+    copy->setDefaultFont(printFont);
     copy->setDocumentMargin(0);
     QTextCharFormat characters;
-    characters.setFont(font);
+    characters.setFont(printFont);
     characters.setForeground(textColour);
     QTextCursor cursor(copy.get());
     cursor.setBlockCharFormat(characters);

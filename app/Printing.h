@@ -28,8 +28,9 @@ using PrintDialogStep = std::function<bool(QPrinter& printer)>;
 PrintDialogStep AskPrintDialog(QWidget* parent);
 
 // The print copy: three empty lines, then the program's lines, each
-// paragraph with a first-line indent of 42 points, in the given font and
-// colour, without the keyword colours.
+// paragraph with a first-line indent of 42 points, in the given font (a
+// size in pixels taken as screen pixels) and colour, without the keyword
+// colours.
 std::unique_ptr<QTextDocument> MakePrintCopy(const QString& sourceText, const QFont& font,
                                              const QColor& textColour);
 

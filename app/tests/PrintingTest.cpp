@@ -85,8 +85,11 @@ protected:
         };
     }
 
+    // The pane's own font: 13 pixels.
     bool Print(const QString& text, const QString& title) {
-        return FilePrint(printer, text, QFont("Courier New", 10), Qt::black, title, ChoosePdf());
+        QFont paneFont("Courier New");
+        paneFont.setPixelSize(13);
+        return FilePrint(printer, text, paneFont, Qt::black, title, ChoosePdf());
     }
 
     QTemporaryDir directory;
@@ -114,7 +117,8 @@ TEST_F(PrintingTest, PrintsTheProgramBelowThreeEmptyLinesWithTheIndent) {
 
     // Lines step down evenly; the first sits three line steps below the top.
     const qreal lineStep = words[2].y - words[0].y;  // ΜΕΤΑΒΛΗΤΕΣ below ΠΡΟΓΡΑΜΜΑ
-    ASSERT_GT(lineStep, 5);
+    EXPECT_GT(lineStep, 9.75);  // a 13-pixel font prints at 9.75 points, not 13 printer dots
+    EXPECT_LT(lineStep, 16);
     EXPECT_NEAR(words[0].y - MarginPoints, 3 * lineStep, lineStep / 2);
     EXPECT_NEAR(words[0].x, MarginPoints + IndentPoints, 1.5);
     EXPECT_NEAR(words[2].x, MarginPoints + IndentPoints, 1.5);  // every line, not only the first
@@ -191,6 +195,13 @@ TEST(PrintCopyTest, HoldsThreeEmptyLinesThenTheTextInThePanesFont) {
         EXPECT_EQ(block.charFormat().foreground().color(), QColor(Qt::darkBlue));
     }
     EXPECT_EQ(blocks, 6);
+
+    // The Source pane's font is sized in pixels; on paper it keeps its size.
+    QFont pixelFont("Courier New");
+    pixelFont.setPixelSize(13);
+    const QFont printed = MakePrintCopy("x", pixelFont, Qt::black)->begin().charFormat().font();
+    EXPECT_DOUBLE_EQ(printed.pointSizeF(), 9.75);
+    EXPECT_EQ(printed.pixelSize(), -1);
     EXPECT_EQ(MakePrintCopy(QString(), font, Qt::black)->blockCount(), 4);
 }
 
