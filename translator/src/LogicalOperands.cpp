@@ -52,6 +52,12 @@ std::vector<TToken> Tokenise(std::string_view line) {
             kind = TokenKind::Space;
         } else if (IsWordChar(c)) {
             while (i < line.size() && IsWordChar(line[i])) ++i;
+            // A decimal number is one operand.
+            if (i + 1 < line.size() && line[i] == '.' && IsDigit(line[i + 1]) &&
+                AllDigits(line.substr(start, i - start))) {
+                ++i;
+                while (i < line.size() && IsWordChar(line[i])) ++i;
+            }
             kind = IsExpressionWord(line.substr(start, i - start)) &&
                            !IsOperandWord(line.substr(start, i - start))
                        ? TokenKind::Separator
@@ -64,6 +70,10 @@ std::vector<TToken> Tokenise(std::string_view line) {
             if (c == '<' && i < line.size() && line[i] == '-') {
                 ++i;
                 kind = TokenKind::Separator;
+            } else if (i < line.size() && ((c == '<' && (line[i] == '=' || line[i] == '>')) ||
+                                           (c == '>' && line[i] == '=') ||
+                                           (c == '.' && line[i] == '.'))) {
+                ++i;  // "<=", ">=", "<>" and the range "..": one operator
             }
         }
         tokens.push_back({kind, std::string(line.substr(start, i - start))});
@@ -175,7 +185,118 @@ void FlushSegment(std::vector<TItem>& items, TEdits& edits) {
     items.clear();
 }
 
+constexpr Cp1253Text kExpressionExpected = "Έκφραση αναμένεται"_cp;
+constexpr Cp1253Text kOperatorExpected = "Τελεστής αναμένεται"_cp;
+constexpr Cp1253Text kOpenParenExpected = "'(' αναμένεται"_cp;
+
+// What a token is to the order of operands and operators.
+enum class TRole { Space, Operand, Function, SignOrNot, Binary };
+
+TRole RoleOf(const TToken& token) {
+    static constexpr Cp1253Text kBinaryWords[] = {"ΚΑΙ"_cp, "Ή"_cp, "DIV"_cp, "MOD"_cp};
+    switch (token.kind) {
+    case TokenKind::Space: return TRole::Space;
+    case TokenKind::Literal: return TRole::Operand;
+    case TokenKind::Word:
+        if (IsWord(token, kNot)) return TRole::SignOrNot;
+        for (const Cp1253Text& word : kBinaryWords)
+            if (token.text == word.view()) return TRole::Binary;
+        return IsFunctionWord(token.text) ? TRole::Function : TRole::Operand;
+    default:
+        if (token.text == "+" || token.text == "-") return TRole::SignOrNot;
+        return TRole::Binary;  // * / ^ : . .. = < > <= >= <>
+    }
+}
+
+// Follows one expression between separators: operands and operators must
+// alternate, a sign or ΟΧΙ may stand before an operand, a function word
+// takes its arguments in parentheses and a name its index in brackets.
+// Returns the first problem, or the empty text.
+std::string ExpressionOrderProblem(const std::vector<TToken>& tokens,
+                                   const std::vector<TItem>& items) {
+    bool expectOperand = true, empty = true;
+    const TToken* previous = nullptr;  // the last operand or function word
+    for (const TItem& item : items) {
+        const TToken& token = tokens[item.first];
+        TRole role = RoleOf(token);
+        if (role == TRole::Space) continue;
+        bool group = item.last != item.first;
+        empty = false;
+        if (previous && RoleOf(*previous) == TRole::Function && !(group && token.text == "("))
+            return kOpenParenExpected.str();
+        if (group && !expectOperand && previous &&
+            (RoleOf(*previous) == TRole::Function ||
+             (token.text == "[" && RoleOf(*previous) == TRole::Operand))) {
+            previous = &token;  // a call's arguments or an element's index
+            continue;
+        }
+        if (group || role == TRole::Operand || role == TRole::Function) {
+            if (!expectOperand) return kOperatorExpected.str();
+            expectOperand = false;
+            previous = &token;
+        } else if (role == TRole::SignOrNot) {
+            if (!expectOperand && IsWord(token, kNot)) return kOperatorExpected.str();
+            expectOperand = true;
+        } else {
+            if (expectOperand) return kExpressionExpected.str();
+            expectOperand = true;
+        }
+    }
+    if (previous && RoleOf(*previous) == TRole::Function) return kOpenParenExpected.str();
+    if (!empty && expectOperand) return kExpressionExpected.str();
+    return {};
+}
+
+bool IsBlank(const std::vector<TToken>& tokens, const std::vector<TItem>& items) {
+    return std::all_of(items.begin(), items.end(), [&](const TItem& item) {
+        return tokens[item.first].kind == TokenKind::Space;
+    });
+}
+
 }  // namespace
+
+std::string ExpressionSyntaxProblem(std::string_view line) {
+    std::vector<TToken> tokens = Tokenise(line);
+    std::vector<std::vector<TItem>> segments(1);
+    std::vector<size_t> opens;
+    std::string problem;
+    bool listSeparatorBefore = false;  // "," or "<-" before the current expression
+    auto endSegment = [&](bool listSeparatorAfter) {
+        std::vector<TItem>& items = segments.back();
+        if (problem.empty() && (listSeparatorBefore || listSeparatorAfter) && IsBlank(tokens, items))
+            problem = kExpressionExpected.str();
+        if (problem.empty()) problem = ExpressionOrderProblem(tokens, items);
+        items.clear();
+    };
+    std::vector<bool> separatorBefore;  // saved for each open bracket
+    for (size_t pos = 0; pos < tokens.size() && problem.empty(); ++pos) {
+        const TToken& token = tokens[pos];
+        bool listSeparator = token.text == "," || token.text == "<-";
+        if (token.kind == TokenKind::Open) {
+            opens.push_back(pos);
+            separatorBefore.push_back(listSeparatorBefore);
+            segments.emplace_back();
+            listSeparatorBefore = false;
+        } else if (token.kind == TokenKind::Close && !opens.empty()) {
+            // A bracket holds at least one expression.
+            if (problem.empty() && IsBlank(tokens, segments.back()))
+                problem = kExpressionExpected.str();
+            endSegment(listSeparatorBefore);
+            segments.pop_back();
+            segments.back().push_back({opens.back(), pos});
+            opens.pop_back();
+            listSeparatorBefore = separatorBefore.back();
+            separatorBefore.pop_back();
+        } else if (token.kind == TokenKind::Separator || token.kind == TokenKind::Close) {
+            endSegment(listSeparator);
+            listSeparatorBefore = listSeparator;
+        } else {
+            segments.back().push_back({pos, pos});
+        }
+    }
+    if (problem.empty()) endSegment(false);
+    return problem;
+}
 
 std::string GroupLogicalOperands(std::string_view line) {
     std::vector<TToken> tokens = Tokenise(line);

@@ -389,11 +389,14 @@ std::string TranslateStatement(TTranslationState& state, const std::string& line
         commentText = PascalComment(std::string_view(line).substr(cut));
         text = TrimRight(std::string_view(line).substr(0, cut));
     }
-    text = GroupLogicalOperands(SpaceStatementWords(text));
+    text = SpaceStatementWords(text);
     CountBlockWords(state, text, context.LineNumber);
     CheckStandAloneWord(state, text, context.LineNumber);
     CheckExpressionPresent(state, text, context.LineNumber);
     CheckStatementForm(state, text, context.LineNumber);
+    if (std::string problem = ExpressionSyntaxProblem(text); !problem.empty())
+        ReportError(state, problem, context.LineNumber);
+    text = GroupLogicalOperands(text);
     if (text.find(kTan.view()) != std::string::npos || context.PowerCount > 0)
         state.UsesMath = true;
     // "ΓΡΑΦΕ" alone writes nothing: it has no phrase of its own.

@@ -331,3 +331,51 @@ TEST(PhraseTableTest, WholeWordReplacementLeavesLongerNamesAlone) {
 
 }  // namespace
 }  // namespace vireska
+
+namespace vireska {
+namespace {
+
+struct TOrderCase {
+    const char* line;
+    const char* message;  // empty when operands and operators are in order
+};
+
+// Operands and operators must alternate as Pascal needs them; each fault
+// is named in ΓΛΩΣΣΑ's terms.
+const TOrderCase OrderCases[] = {
+    {"ΑΝ Α == 1 ΤΟΤΕ", "Έκφραση αναμένεται"},
+    {"ΑΝ Α > 0 ΚΑΙ < 10 ΤΟΤΕ", "Έκφραση αναμένεται"},
+    {"ΠΕΡΙΠΤΩΣΗ < 0", "Έκφραση αναμένεται"},
+    {"Α <- Β +", "Έκφραση αναμένεται"},
+    {"Α <-", "Έκφραση αναμένεται"},
+    {"<- 1", "Έκφραση αναμένεται"},
+    {"ΓΡΑΨΕ Α,, Β", "Έκφραση αναμένεται"},
+    {"ΓΡΑΨΕ Α,", "Έκφραση αναμένεται"},
+    {"Α <- Β * ()", "Έκφραση αναμένεται"},
+    {"Α <- Π[ ] + ΗΜ( )", "Έκφραση αναμένεται"},
+    {"Α <- .5", "Έκφραση αναμένεται"},
+    {"Α <- Π(2)", "Τελεστής αναμένεται"},
+    {"ΓΡΑΨΕ Α Β", "Τελεστής αναμένεται"},
+    {"Α <- Β ΟΧΙ Γ", "Τελεστής αναμένεται"},
+    {"Α <- 'x' 'y'", "Τελεστής αναμένεται"},
+    {"Α <- ΗΜ", "'(' αναμένεται"},
+    {"Α <- ΗΜ Χ + 1", "'(' αναμένεται"},
+    {"ΠΕΡΙΠΤΩΣΗ 1..5, 9", ""},
+    {"Π[Ι, 2] <- Π[Ι] * ΗΜ(Χ) + Α_Τ(-Χ) - 3.14 / Β^(Ν - 1)", ""},
+    {"ΓΡΑΨΕ -'x', ΟΧΙ ΟΧΙ Λ, (Α)", ""},
+    {"Λ <- Α <> Β ΚΑΙ Α <= Β Ή ΟΧΙ Α >= Β", ""},
+    {"ΓΙΑ Ι ΑΠΟ -1 ΜΕΧΡΙ +Ν ΜΕ_ΒΗΜΑ -1", ""},
+    {"ΓΡΑΨΕ", ""},
+    {"ΑΛΛΙΩΣ", ""},
+    {"Χ <- Α DIV Β + Α MOD 2", ""},
+};
+
+TEST(ExpressionSyntaxProblemTest, NamesTheFirstFaultInTheOrderOfOperands) {
+    for (const TOrderCase& order : OrderCases) {
+        SCOPED_TRACE(order.line);
+        EXPECT_EQ(Utf(ExpressionSyntaxProblem(Cp(order.line))), order.message);
+    }
+}
+
+}  // namespace
+}  // namespace vireska
