@@ -3,28 +3,16 @@
 // the modified indicator. A pupil's work is never dropped: a save that did
 // not happen keeps the document modified and stops the command that wanted
 // it, and a file that cannot be read changes nothing.
-#include <QApplication>
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 
+#include "BusyPointer.h"
 #include "DocumentFile.h"
 #include "MainForm.h"
 #include "MessagePane.h"
 #include "RichEditPane.h"
 #include "SourceEditor.h"
-
-namespace {
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-}  // namespace
 
 // The caption shows the file-name part: "Kyklos.glo - Vireska".
 void TMainForm::SetDocumentName(const QString& path) {

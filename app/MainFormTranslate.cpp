@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BusyPointer.h"
 #include "MainForm.h"
 #include "MessagePane.h"
 #include "RichEditPane.h"
@@ -31,17 +32,8 @@ private:
     Action action_;
 };
 
-// The hourglass over the whole application while the pass runs.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 // Pane text as the translator's Windows-1253 bytes. A character the code
-// page lacks becomes "?", which the translator then reports where it matters.
+// page lacks (one that no .glo file could hold either) becomes "?".
 std::string ToWindows1253(const QString& text) {
     if (auto bytes = vireska::Utf8ToCp1253(text.toStdString())) return *bytes;
     std::string result;
