@@ -1,6 +1,10 @@
 #include "SourceEditor.h"
 
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,6 +33,26 @@ private:
     const std::function<void(bool)>& setAttached_;
 };
 
+// Shows the editor every drop on the pane before the pane applies it.
+class DropWatcher : public QObject {
+public:
+    DropWatcher(RichEditPane* pane, std::function<void(const QDropEvent&)> onDrop)
+        : pane_(pane), onDrop_(std::move(onDrop)) {
+        pane_->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == pane_->viewport() && event->type() == QEvent::Drop)
+            onDrop_(*static_cast<QDropEvent*>(event));
+        return false;
+    }
+
+private:
+    RichEditPane* pane_;
+    std::function<void(const QDropEvent&)> onDrop_;
+};
+
 }  // namespace
 
 SourceEditor::SourceEditor(RichEditPane* source, Hooks hooks)
@@ -46,6 +70,13 @@ SourceEditor::SourceEditor(RichEditPane* source, Hooks hooks)
     source_->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         SourceKeyDown(key, modifiers);
     };
+    dropWatcher_ = std::make_unique<DropWatcher>(source_, [this](const QDropEvent& drop) {
+        const QObject* from = drop.source();
+        const bool withinPane = drop.dropAction() == Qt::MoveAction && from != nullptr &&
+                                (from == source_ || from == source_->viewport());
+        if (drop.mimeData() != nullptr && !source_->isReadOnly())
+            NoteDrop(drop.mimeData()->text(), withinPane);
+    });
     AttachHandlers();
 }
 
@@ -134,6 +165,7 @@ void SourceEditor::ColorAllLines() { SetCaret(0); }
 // the text of the record before); an empty one takes a snapshot when the
 // caret changed line or an edit flag asks for one.
 void SourceEditor::SourceSelectionChange() {
+    if (pendingDrop_) ResolveDrop();
     UpdateStatusBar();
     const int selStart = source_->SelStart();
     const int selLength = source_->SelLength();
@@ -166,6 +198,31 @@ void SourceEditor::SourceChange() {
     ColorLine(true);
 }
 
+void SourceEditor::NoteDrop(const QString& text, bool movedWithinPane) {
+    pendingDrop_.reset();
+    if (text.isEmpty()) return;
+    pendingDrop_ = PendingDrop{PastedLength(text), movedWithinPane && source_->SelLength() > 0,
+                               TextLength()};
+}
+
+// What the drop did, as the pane reports it: text moved within the pane is
+// left with the caret after it, where the rich-edit control leaves it
+// selected, which is what the history records as the move; text inserted
+// from elsewhere is recorded like a paste at the caret. A drop that changed
+// nothing is forgotten.
+void SourceEditor::ResolveDrop() {
+    const PendingDrop drop = *std::exchange(pendingDrop_, std::nullopt);
+    const int end = source_->SelStart();
+    if (source_->SelLength() > 0 || end < drop.length) return;
+    if (drop.movedWithinPane && TextLength() == drop.textLengthBefore) {
+        QuietChange quiet(source_, QuietChange::EndBatchThenReattach);
+        SelectRange(end - drop.length, drop.length);
+    } else if (!drop.movedWithinPane && TextLength() == drop.textLengthBefore + drop.length) {
+        pasteLength_ = drop.length;
+        flags_.PastePending = true;
+    }
+}
+
 // After a drop: the lines it took text from and put it on are coloured
 // already; what is left is the caret at the start of the dropped text, with
 // no selection.
@@ -180,6 +237,7 @@ void SourceEditor::RecolourDroppedText() {
 // line Enter opens, and the Caps Lock switch, read before the pane applies
 // the key.
 void SourceEditor::SourceKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    pendingDrop_.reset();
     const int selStart = source_->SelStart();
     const int line = LineOfPosition(selStart);
     const int lineStart = source_->LineIndex(line);

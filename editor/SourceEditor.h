@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "UndoHistory.h"
 
@@ -96,8 +97,15 @@ public:
 
     const QString& PendingIndent() const { return pendingIndent_; }
 
+    // A drop on the pane, seen before the pane applies it: text moved within
+    // the pane is recorded as the rich-edit control records it (the dropped
+    // text selected, then a drag-and-drop record), any other drop like a
+    // paste at the caret. The pane's drop watcher calls it; public for tests.
+    void NoteDrop(const QString& text, bool movedWithinPane);
+
 private:
     void InsertPendingIndent();
+    void ResolveDrop();
     bool NotePaste();
     void RecolourDroppedText();
     void ReplaySelectionRecord(int t);
@@ -125,4 +133,12 @@ private:
     bool greekCapsSwitch_ = true;
     int pendingCapsTaps_ = 0;
     QTimer capsLockTimer_;
+    // A drop seen but not yet reported by the pane's notifications.
+    struct PendingDrop {
+        int length = 0;             // of the dropped text, in pane positions
+        bool movedWithinPane = false;
+        int textLengthBefore = 0;
+    };
+    std::optional<PendingDrop> pendingDrop_;
+    std::unique_ptr<QObject> dropWatcher_;
 };

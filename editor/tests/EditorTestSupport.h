@@ -90,6 +90,20 @@ public:
         pane.EndUpdate();
     }
 
+    // Text moved within the pane as Qt's own drop moves it: the selection
+    // removed, the text inserted at the drop point, the caret after it, all in
+    // one input event.
+    void QtMove(int from, int length, int to) {
+        const QString text = pane.Text().mid(from, length);
+        editor->NoteDrop(text, true);
+        pane.BeginUpdate();
+        pane.SetSelText(QString());
+        const int target = to > from ? to - length : to;
+        pane.SetSelStart(target);
+        pane.SetSelText(text);
+        pane.EndUpdate();
+    }
+
     void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
     int ToDocument(int panePosition) const { return panePosition - pane.LineFromChar(panePosition); }

@@ -91,14 +91,23 @@ protected:
     }
 
     // An edit of the current selection: typed over, deleted, replaced by a
-    // line break, cut or pasted over.
+    // line break, cut, pasted over or moved by drag and drop.
     void EditSelection() {
-        switch (Random(6)) {
+        switch (Random(7)) {
         case 0: Note("type k"); Type("k"); break;
         case 1: Note("Backspace"); Key(Qt::Key_Backspace); break;
         case 2: Note("Delete"); Key(Qt::Key_Delete); break;
         case 3: Note("Enter"); Key(Qt::Key_Return); break;
         case 4: Note("cut"); editor->EditCut(); break;
+        case 5: {
+            const int from = pane.SelStart();
+            const int length = pane.SelLength();
+            const int to = Random(pane.Text().size() + 1);
+            if (length == 0 || (to > from && to < from + length)) break;
+            Note("move to " + std::to_string(to));
+            QtMove(from, length, to);
+            break;
+        }
         default: {
             const char* text = Random(2) ? "P" : "p\nq";
             Note("paste " + std::string(text));

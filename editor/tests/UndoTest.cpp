@@ -2,6 +2,8 @@
 // undoing it restores.
 #include "EditorTestSupport.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <functional>
 #include <iterator>
 
@@ -271,6 +273,40 @@ TEST_F(UndoTest, DragAndDropIsUndoneByMovingTheTextBack) {
         EXPECT_EQ(pane.Text(), c.text) << c.text;
         EXPECT_EQ(pane.SelStart(), c.from) << c.text;
     }
+}
+
+TEST_F(UndoTest, TextMovedByQtsOwnDropIsRecordedAsAMoveAndUndone) {
+    Load("abc\r\ndef\r\nxy");
+    Select(5, 3);
+    QtMove(5, 3, 0);
+    ASSERT_EQ(pane.Text(), "defabc\r\n\r\nxy");
+    EXPECT_EQ(KindAt(editor->UndoTop() - 1), unDragDrop);
+    EXPECT_EQ(pane.SelStart(), 0) << "the caret at the start of the dropped text";
+    EXPECT_EQ(pane.SelLength(), 0);
+
+    editor->EditUndo();
+    EXPECT_EQ(pane.Text(), "abc\r\ndef\r\nxy");
+}
+
+// A drop from elsewhere (or a copying drop) inserts text like a paste.
+TEST_F(UndoTest, TextDroppedFromElsewhereIsUndoneLikeAPaste) {
+    Load("abc\r\ndef");
+    pane.resize(400, 200);
+    pane.show();
+    QTextCursor at = pane.textCursor();
+    at.setPosition(1);
+    QMimeData dropped;
+    dropped.setText("X\nY");
+    const QPointF point(pane.cursorRect(at).center());
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane.viewport(), &enter);
+    QDropEvent drop(point, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane.viewport(), &drop);
+    ASSERT_EQ(pane.Text(), "aX\r\nYbc\r\ndef");
+    EXPECT_EQ(KindAt(editor->UndoTop() - 1), unPaste);
+
+    editor->EditUndo();
+    EXPECT_EQ(pane.Text(), "abc\r\ndef");
 }
 
 TEST_F(UndoTest, AnUndoneRecordIsCutOffByTheNextEdit) {
