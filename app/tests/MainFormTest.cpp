@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
@@ -174,6 +175,22 @@ TEST_F(MainFormTest, TypingMarksTheDocumentModified) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->EditCutCmd->isEnabled());
     EXPECT_TRUE(form->EditCopyCmd->isEnabled());
+}
+
+// Command keys pressed in the Source pane reach the window's commands: Ctrl+Z
+// is the program's own undo, F5 translates.
+TEST_F(MainFormTest, CommandKeysWorkFromTheSourcePane) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Source->setFocus();
+    Type(form->Source, QStringLiteral("ab"));
+    QCoreApplication::processEvents();
+    QTest::keyClick(form->Source, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Source->Text(), QStringLiteral("a"));
+
+    form->Source->SetText(kProgram);
+    QTest::keyClick(form->Source, Qt::Key_F5);
+    EXPECT_TRUE(form->Code->toPlainText().startsWith(QStringLiteral("program ")));
 }
 
 TEST_F(MainFormTest, OptionCommandsShowTheirPanels) {
