@@ -21,6 +21,7 @@
 // - "Αλλαγή κεφαλαίων": SetGreekCapsSwitch(checked).
 // - After the window moves the caret itself (jump to a message's line):
 //   UpdateStatusBar().
+// - Drops on the pane are watched by the editor itself (nothing to wire).
 // The hooks are how the editor asks the window for what it owns; every hook
 // may be left empty. ToggleCapsLock defaults to the platform's own toggle
 // (X11 only; elsewhere nothing happens).
