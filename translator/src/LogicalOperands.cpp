@@ -188,6 +188,10 @@ void FlushSegment(std::vector<TItem>& items, TEdits& edits) {
 constexpr Cp1253Text kExpressionExpected = "Έκφραση αναμένεται"_cp;
 constexpr Cp1253Text kOperatorExpected = "Τελεστής αναμένεται"_cp;
 constexpr Cp1253Text kOpenParenExpected = "'(' αναμένεται"_cp;
+constexpr Cp1253Text kVariableExpected = "Μεταβλητή αναμένεται"_cp;
+constexpr Cp1253Text kRead = "ΔΙΑΒΑΣΕ"_cp;
+constexpr Cp1253Text kFor = "ΓΙΑ"_cp;
+constexpr Cp1253Text kFrom = "ΑΠΟ"_cp;
 
 // What a token is to the order of operands and operators.
 enum class TRole { Space, Operand, Function, SignOrNot, Binary };
@@ -247,6 +251,38 @@ std::string ExpressionOrderProblem(const std::vector<TToken>& tokens,
     return {};
 }
 
+// A variable: a name, or an array element (a name and its index), maybe in
+// parentheses; the tokens [first, last) are tested.
+bool IsVariable(const std::vector<TToken>& tokens, size_t first, size_t last) {
+    while (true) {
+        while (first < last && tokens[first].kind == TokenKind::Space) ++first;
+        while (last > first && tokens[last - 1].kind == TokenKind::Space) --last;
+        if (first == last) return false;
+        if (tokens[first].text != "(" || tokens[last - 1].text != ")") break;
+        int depth = 0;  // the outer parentheses must enclose the rest whole
+        for (size_t i = first; i + 1 < last; ++i) {
+            if (tokens[i].kind == TokenKind::Open) ++depth;
+            if (tokens[i].kind == TokenKind::Close && --depth == 0) return false;
+        }
+        ++first;
+        --last;
+    }
+    const TToken& name = tokens[first];
+    if (name.kind != TokenKind::Word || RoleOf(name) != TRole::Operand ||
+        IsDigit(name.text[0]) || IsExpressionWord(name.text))
+        return false;
+    size_t index = first + 1;
+    while (index < last && tokens[index].kind == TokenKind::Space) ++index;
+    if (index == last) return true;
+    if (tokens[index].text != "[") return false;
+    int depth = 0;  // the index runs to the end
+    for (size_t i = index; i < last; ++i) {
+        if (tokens[i].kind == TokenKind::Open) ++depth;
+        if (tokens[i].kind == TokenKind::Close && --depth == 0) return i + 1 == last;
+    }
+    return false;
+}
+
 bool IsBlank(const std::vector<TToken>& tokens, const std::vector<TItem>& items) {
     return std::all_of(items.begin(), items.end(), [&](const TItem& item) {
         return tokens[item.first].kind == TokenKind::Space;
@@ -257,44 +293,54 @@ bool IsBlank(const std::vector<TToken>& tokens, const std::vector<TItem>& items)
 
 std::string ExpressionSyntaxProblem(std::string_view line) {
     std::vector<TToken> tokens = Tokenise(line);
+    bool readList = BeginsWithWord(line, kRead.view());
     std::vector<std::vector<TItem>> segments(1);
     std::vector<size_t> opens;
     std::string problem;
-    bool listSeparatorBefore = false;  // "," or "<-" before the current expression
-    auto endSegment = [&](bool listSeparatorAfter) {
+    // The separator before the current expression ("" at the start of the
+    // line or of a bracket), saved for each open bracket.
+    std::string before;
+    std::vector<std::string> savedBefore;
+    auto endSegment = [&](const std::string& after) {
         std::vector<TItem>& items = segments.back();
-        if (problem.empty() && (listSeparatorBefore || listSeparatorAfter) && IsBlank(tokens, items))
+        bool listBefore = before == "," || before == "<-";
+        bool listAfter = after == "," || after == "<-";
+        bool topLevel = segments.size() == 1;
+        bool variable = topLevel && (after == "<-" || (before == kFor.view() && after == kFrom.view()) ||
+                                     (readList && (before == "," || before == kRead.view())));
+        if (problem.empty() && (listBefore || listAfter) && IsBlank(tokens, items))
             problem = kExpressionExpected.str();
         if (problem.empty()) problem = ExpressionOrderProblem(tokens, items);
+        if (problem.empty() && variable && !IsBlank(tokens, items) &&
+            !IsVariable(tokens, items.front().first, items.back().last + 1))
+            problem = kVariableExpected.str();
         items.clear();
     };
-    std::vector<bool> separatorBefore;  // saved for each open bracket
     for (size_t pos = 0; pos < tokens.size() && problem.empty(); ++pos) {
         const TToken& token = tokens[pos];
-        bool listSeparator = token.text == "," || token.text == "<-";
         if (token.kind == TokenKind::Open) {
             opens.push_back(pos);
-            separatorBefore.push_back(listSeparatorBefore);
+            savedBefore.push_back(before);
             segments.emplace_back();
-            listSeparatorBefore = false;
+            before.clear();
         } else if (token.kind == TokenKind::Close && !opens.empty()) {
             // A bracket holds at least one expression.
             if (problem.empty() && IsBlank(tokens, segments.back()))
                 problem = kExpressionExpected.str();
-            endSegment(listSeparatorBefore);
+            endSegment("");
             segments.pop_back();
             segments.back().push_back({opens.back(), pos});
             opens.pop_back();
-            listSeparatorBefore = separatorBefore.back();
-            separatorBefore.pop_back();
+            before = savedBefore.back();
+            savedBefore.pop_back();
         } else if (token.kind == TokenKind::Separator || token.kind == TokenKind::Close) {
-            endSegment(listSeparator);
-            listSeparatorBefore = listSeparator;
+            endSegment(token.text);
+            before = token.text;
         } else {
             segments.back().push_back({pos, pos});
         }
     }
-    if (problem.empty()) endSegment(false);
+    if (problem.empty()) endSegment("");
     return problem;
 }
 

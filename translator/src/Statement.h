@@ -96,8 +96,9 @@ std::string GroupLogicalOperands(std::string_view line);
 // The first fault in the order of a line's operands and operators, as the
 // message that names it ("Έκφραση αναμένεται" for a missing operand,
 // "Τελεστής αναμένεται" for two operands in a row, "'(' αναμένεται" for a
-// function without its arguments), or the empty text. Pascal would refuse
-// such a line; the pupil hears of it here, in ΓΛΩΣΣΑ's terms.
+// function without its arguments, "Μεταβλητή αναμένεται" where an
+// assignment, ΔΙΑΒΑΣΕ or ΓΙΑ needs a variable), or the empty text. Pascal
+// would refuse such a line; the pupil hears of it here, in ΓΛΩΣΣΑ's terms.
 std::string ExpressionSyntaxProblem(std::string_view line);
 
 }  // namespace vireska
