@@ -1,5 +1,7 @@
-// The precedence pass of statement lines: ΓΛΩΣΣΑ evaluates comparisons
-// before ΟΧΙ, ΚΑΙ and Ή, Pascal binds not, and, or tighter than comparisons.
+// The token passes of statement lines: the order of operands and operators
+// is checked, and the operands of ΚΑΙ, Ή and ΟΧΙ are grouped, because
+// ΓΛΩΣΣΑ evaluates comparisons before ΟΧΙ, ΚΑΙ and Ή while Pascal binds not,
+// and, or tighter than comparisons.
 #include <algorithm>
 #include <vector>
 
