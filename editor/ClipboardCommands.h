@@ -9,5 +9,5 @@ bool ClipboardHoldsText();
 QString ClipboardText();
 
 // The length `text` takes once pasted into the pane, where every line break
-// (CR LF, CR or LF) counts two characters.
+// (CR LF, CR, LF, U+2028, U+2029) counts two characters.
 int PastedLength(QStringView text);

@@ -38,9 +38,10 @@ KeyAction DecideKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext& 
         return context.hasSelection ? KeyAction::MarkShortDelete : KeyAction::None;
     const bool backspace = key == Qt::Key_Backspace;
     const bool del = key == Qt::Key_Delete;
-    // Enter breaks the line only on its own (Shift, Ctrl or Alt with it do
-    // something else or nothing).
-    const bool enter = IsEnterKey(key) && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // Enter breaks the line on its own or with Shift; with Ctrl or Alt it does
+    // nothing.
+    const bool enter =
+        IsEnterKey(key) && (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
     if (context.hasSelection) {
         if (enter) return KeyAction::MarkLongDelete;
         if (backspace || del) return KeyAction::MarkShortDelete;

@@ -49,7 +49,9 @@ const KeyCase kKeyCases[] = {
     {"Enter at a line start", Qt::Key_Return, kNone, AtLineStart(), KeyAction::Enter},
     {"Enter on an empty line", Qt::Key_Enter, kNone, OnEmptyLine(), KeyAction::Enter},
     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Caret(), KeyAction::Enter},
-    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, Caret(), KeyAction::None},
+    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, Caret(), KeyAction::Enter},
+    {"Shift+Enter over selection", Qt::Key_Return, Qt::ShiftModifier, Selected(), KeyAction::MarkLongDelete},
+    {"Alt+Enter", Qt::Key_Return, kAlt, Caret(), KeyAction::None},
     {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, Caret(), KeyAction::None},
     {"Alt+comma", Qt::Key_Comma, kAlt, Caret(), KeyAction::InsertArrow},
     {"comma", Qt::Key_Comma, kNone, Caret(), KeyAction::None},
@@ -93,7 +95,8 @@ TEST(PastedLength, CountsEveryLineBreakAsTwoPositions) {
     struct {
         const char* text;
         int expected;
-    } cases[] = {{"", 0}, {"abc", 3}, {"a\r\nb", 4}, {"a\nb", 4}, {"a\rb", 4}, {"\n\n", 4}, {"\r\n\r\n", 4}, {"ΑΝ\n", 4}};
+    } cases[] = {{"", 0}, {"abc", 3}, {"a\r\nb", 4}, {"a\nb", 4}, {"a\rb", 4}, {"\n\n", 4}, {"\r\n\r\n", 4}, {"ΑΝ\n", 4},
+                 {"a\u2028b", 4}, {"a\u2029b", 4}};
     for (const auto& c : cases) EXPECT_EQ(PastedLength(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 

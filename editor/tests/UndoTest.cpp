@@ -60,6 +60,17 @@ TEST_F(UndoTest, EnterAtTheEndOfALineIsUndoneToTheWholeLine) {
     EXPECT_EQ(editor->UndoTop(), 3);
 }
 
+TEST_F(UndoTest, ShiftEnterInsideAnIndentedLineIsUndoneLikeEnter) {
+    Load("  abcd");
+    Click(4);
+    Key(Qt::Key_Return, Qt::ShiftModifier, "\r");
+    ASSERT_EQ(pane.Text(), "  ab\r\n  cd");
+    EXPECT_EQ(KindAt(editor->UndoTop() - 1), unEnter);
+    editor->EditUndo();
+    EXPECT_EQ(pane.Text(), "  abcd");
+    EXPECT_EQ(pane.SelStart(), 0) << "where the record before the Enter had the caret";
+}
+
 TEST_F(UndoTest, BackspaceAtALineStartIsUndoneBySplittingAgain) {
     Load("abc\r\ndef");
     Click(5);
