@@ -86,6 +86,7 @@ constexpr Cp1253Text kStatementWords[] = {
     "ΕΠΙΛΕΞΕ"_cp,         "ΠΕΡΙΠΤΩΣΗ"_cp,       "ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"_cp,
 };
 constexpr Cp1253Text kAssignmentExpected = "'<-' αναμένεται"_cp;
+constexpr Cp1253Text kArrowMisuse = "Ακατάλληλη χρήση του '<-'"_cp;
 
 // The block words that make a line of their own: "ΤΕΛΟΣ_ΑΝ Α" or
 // "ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ" would give Pascal with a stray statement after the
@@ -186,23 +187,30 @@ void CheckStandAloneWord(TTranslationState& state, const std::string& line, int3
     }
 }
 
-// True when `text` occurs in the line outside its literals.
-bool ContainsInCode(std::string_view line, std::string_view text) {
+// How many times `text` occurs in the line outside its literals.
+size_t CountInCode(std::string_view line, std::string_view text) {
+    size_t count = 0;
     bool inLiteral = false;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '\'') inLiteral = !inLiteral;
-        if (!inLiteral && line.substr(i).starts_with(text)) return true;
+        if (!inLiteral && line.substr(i).starts_with(text)) ++count;
     }
-    return false;
+    return count;
 }
 
 // A line that begins with no statement word is an assignment and must hold
-// the arrow: "Χ = 5" or a lone expression would give Pascal that is no
-// statement.
+// the arrow once: "Χ = 5" or a lone expression would give Pascal that is no
+// statement. Any other statement holds no arrow ("ΑΝ Α<-1 ΤΟΤΕ" would
+// assign inside the condition).
 void CheckStatementForm(TTranslationState& state, const std::string& line, int32_t lineNumber) {
-    for (const Cp1253Text& word : kStatementWords)
-        if (BeginsWithWord(line, word.view())) return;
-    if (!ContainsInCode(line, "<-")) ReportError(state, kAssignmentExpected.str(), lineNumber);
+    size_t arrows = CountInCode(line, "<-");
+    bool statementWord = std::any_of(
+        std::begin(kStatementWords), std::end(kStatementWords),
+        [&](const Cp1253Text& word) { return BeginsWithWord(line, word.view()); });
+    if (!statementWord && arrows == 0)
+        ReportError(state, kAssignmentExpected.str(), lineNumber);
+    else if (arrows > (statementWord ? 0u : 1u))
+        ReportError(state, kArrowMisuse.str(), lineNumber);
 }
 
 // A statement word that an expression must follow has one: the text between

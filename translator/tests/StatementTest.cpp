@@ -244,6 +244,8 @@ const TCompanionCase Companions[] = {
     // A line that is no statement.
     {"Α = 5", "'<-' αναμένεται", "  Α = 5;"},
     {"ΟΝΟΜΑ = '<-'", "'<-' αναμένεται", "  ΟΝΟΜΑ = '<-';"},
+    {"ΑΝ Α<-1 ΤΟΤΕ", "Ακατάλληλη χρήση του '<-'", "  if Α:=1 then begin"},
+    {"Α <- Β <- 1", "Ακατάλληλη χρήση του '<-'", "  Α := Β := 1;"},
     // Block words that make a line of their own.
     {"ΑΛΛΙΩΣ ΑΝ Α > 0 ΤΟΤΕ", "'ΑΛΛΙΩΣ_ΑΝ' αναμένεται", "end else begin if Α > 0 then begin"},
     {"ΤΕΛΟΣ_ΑΝ Α", "'ΤΕΛΟΣ_ΑΝ' αναμένεται", "end Α;"},
@@ -261,7 +263,7 @@ TEST_F(StatementTest, MissingCompanionWordIsReportedAndTheLineStillTranslated) {
         ASSERT_EQ(state.Messages.size(), 1u);
         EXPECT_TRUE(FirstMessage().ends_with(line.message)) << FirstMessage();
     }
-    EXPECT_EQ(state.IfDepth, 2);
+    EXPECT_EQ(state.IfDepth, 3);
     EXPECT_EQ(state.LoopDepth, 5);
     EXPECT_EQ(state.RepeatDepth, -1);
     EXPECT_EQ(state.SelectDepth, 1);
