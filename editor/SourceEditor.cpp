@@ -1,7 +1,10 @@
 #include "SourceEditor.h"
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <functional>
@@ -33,24 +36,28 @@ private:
     const std::function<void(bool)>& setAttached_;
 };
 
-// Shows the editor every drop on the pane before the pane applies it.
-class DropWatcher : public QObject {
+// Shows the editor the events by which the mouse inserts text into the pane
+// (a drop, a middle-button paste of the X11 selection) before the pane
+// applies them.
+class InsertionWatcher : public QObject {
 public:
-    DropWatcher(RichEditPane* pane, std::function<void(const QDropEvent&)> onDrop)
-        : pane_(pane), onDrop_(std::move(onDrop)) {
+    InsertionWatcher(RichEditPane* pane, std::function<void(const QEvent&)> onInsertion)
+        : pane_(pane), onInsertion_(std::move(onInsertion)) {
         pane_->viewport()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == pane_->viewport() && event->type() == QEvent::Drop)
-            onDrop_(*static_cast<QDropEvent*>(event));
+        if (watched != pane_->viewport()) return false;
+        const bool middleRelease = event->type() == QEvent::MouseButtonRelease &&
+                                   static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        if (event->type() == QEvent::Drop || middleRelease) onInsertion_(*event);
         return false;
     }
 
 private:
     RichEditPane* pane_;
-    std::function<void(const QDropEvent&)> onDrop_;
+    std::function<void(const QEvent&)> onInsertion_;
 };
 
 }  // namespace
@@ -70,12 +77,17 @@ SourceEditor::SourceEditor(RichEditPane* source, Hooks hooks)
     source_->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         SourceKeyDown(key, modifiers);
     };
-    dropWatcher_ = std::make_unique<DropWatcher>(source_, [this](const QDropEvent& drop) {
-        const QObject* from = drop.source();
-        const bool withinPane = drop.dropAction() == Qt::MoveAction && from != nullptr &&
-                                (from == source_ || from == source_->viewport());
-        if (drop.mimeData() != nullptr && !source_->isReadOnly())
-            NoteDrop(drop.mimeData()->text(), withinPane);
+    insertionWatcher_ = std::make_unique<InsertionWatcher>(source_, [this](const QEvent& event) {
+        if (source_->isReadOnly()) return;
+        if (event.type() == QEvent::Drop) {
+            const auto& drop = static_cast<const QDropEvent&>(event);
+            const QObject* from = drop.source();
+            const bool withinPane = drop.dropAction() == Qt::MoveAction && from != nullptr &&
+                                    (from == source_ || from == source_->viewport());
+            if (drop.mimeData() != nullptr) NoteDrop(drop.mimeData()->text(), withinPane);
+        } else if (QGuiApplication::clipboard()->supportsSelection()) {
+            NoteDrop(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
+        }
     });
     AttachHandlers();
 }

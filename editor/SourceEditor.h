@@ -21,7 +21,7 @@
 // - "Αλλαγή κεφαλαίων": SetGreekCapsSwitch(checked).
 // - After the window moves the caret itself (jump to a message's line):
 //   UpdateStatusBar().
-// - Drops on the pane are watched by the editor itself (nothing to wire).
+// - Drops and middle-button pastes are watched by the editor itself.
 // The hooks are how the editor asks the window for what it owns; every hook
 // may be left empty. ToggleCapsLock defaults to the platform's own toggle
 // (X11 only; elsewhere nothing happens).
@@ -98,10 +98,11 @@ public:
 
     const QString& PendingIndent() const { return pendingIndent_; }
 
-    // A drop on the pane, seen before the pane applies it: text moved within
-    // the pane is recorded as the rich-edit control records it (the dropped
-    // text selected, then a drag-and-drop record), any other drop like a
-    // paste at the caret. The pane's drop watcher calls it; public for tests.
+    // A drop on the pane (or a middle-button paste), seen before the pane
+    // applies it: text moved within the pane is recorded as the rich-edit
+    // control records it (the dropped text selected, then a drag-and-drop
+    // record), any other insertion like a paste at the caret. The editor's
+    // watcher on the pane calls it; public for tests.
     void NoteDrop(const QString& text, bool movedWithinPane);
 
 private:
@@ -141,5 +142,5 @@ private:
         int textLengthBefore = 0;
     };
     std::optional<PendingDrop> pendingDrop_;
-    std::unique_ptr<QObject> dropWatcher_;
+    std::unique_ptr<QObject> insertionWatcher_;
 };
