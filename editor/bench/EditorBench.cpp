@@ -6,39 +6,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStringList>
 
+#include "BenchDocument.h"
 #include "RichEditPane.h"
 #include "SourceEditor.h"
 
 namespace {
 
-constexpr int kLines = 10000;
-
-// A program of kLines lines with every kind of token on them.
-QString TenThousandLines() {
-    const QStringList block = {
-        QString::fromUtf8("    ΑΝ x > 0 ΤΟΤΕ"),
-        QString::fromUtf8("      ΓΡΑΨΕ 'θετικός', x ! το πρόσημο"),
-        QString::fromUtf8("      y <- x DIV 2 + Α_Τ(z)"),
-        QString::fromUtf8("    ΤΕΛΟΣ_ΑΝ"),
-    };
-    QStringList lines;
-    lines.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) lines << block[i % block.size()];
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-// The window's loading of a document: text, colouring, a new history.
-void Load(RichEditPane& pane, SourceEditor& editor, const QString& text) {
-    editor.DetachHandlers();
-    pane.BeginUpdate();
-    pane.SetText(text);
-    editor.ColorAllLines();
-    editor.ResetHistory();
-    editor.AttachHandlers();
-    pane.EndUpdate();
-}
+using vireska::bench::kDocumentLines;
+using vireska::bench::LoadLikeTheWindow;
+using vireska::bench::TenThousandLines;
 
 void SendKey(RichEditPane& pane, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -49,8 +26,8 @@ void BM_LoadAndColourDocument(benchmark::State& state) {
     const QString text = TenThousandLines();
     RichEditPane pane;
     SourceEditor editor(&pane, {});
-    for (auto _ : state) Load(pane, editor, text);
-    state.counters["lines"] = kLines;
+    for (auto _ : state) LoadLikeTheWindow(pane, editor, text);
+    state.counters["lines"] = kDocumentLines;
 }
 BENCHMARK(BM_LoadAndColourDocument)->Unit(benchmark::kMillisecond);
 
@@ -59,8 +36,8 @@ BENCHMARK(BM_LoadAndColourDocument)->Unit(benchmark::kMillisecond);
 void BM_Keystroke(benchmark::State& state) {
     RichEditPane pane;
     SourceEditor editor(&pane, {});
-    Load(pane, editor, TenThousandLines());
-    pane.SetSelStart(pane.LineIndex(kLines / 2) + 8);
+    LoadLikeTheWindow(pane, editor, TenThousandLines());
+    pane.SetSelStart(pane.LineIndex(kDocumentLines / 2) + 8);
     for (auto _ : state) {
         SendKey(pane, Qt::Key_A, QStringLiteral("a"));
         SendKey(pane, Qt::Key_Backspace, QString());
@@ -74,8 +51,8 @@ BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 void BM_EnterAndUndo(benchmark::State& state) {
     RichEditPane pane;
     SourceEditor editor(&pane, {});
-    Load(pane, editor, TenThousandLines());
-    pane.SetSelStart(pane.LineIndex(kLines / 2) + 10);
+    LoadLikeTheWindow(pane, editor, TenThousandLines());
+    pane.SetSelStart(pane.LineIndex(kDocumentLines / 2) + 10);
     for (auto _ : state) {
         SendKey(pane, Qt::Key_Return, QStringLiteral("\r"));
         editor.EditUndo();

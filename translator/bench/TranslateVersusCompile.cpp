@@ -1,0 +1,100 @@
+// How translating a large program compares with compiling its Pascal: a
+// generated 5,000-line ΓΛΩΣΣΑ program is translated, and the Pascal it gives
+// is compiled by Free Pascal the way the build does, in turns; translating
+// should cost a small share of what the compiler takes anyway.
+//   build/translator/bench/translate_vs_compile [--rounds=N]
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GeneratedProgram.h"
+#include "SideBySide.h"
+#include "vireska/Codepage.h"
+#include "vireska/Translator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vireska::bench;
+
+// A fresh folder for the compiler's files, removed when the run ends.
+class WorkFolder {
+public:
+    WorkFolder() {
+        std::string pattern = (fs::temp_directory_path() / "vireska-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a work folder");
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The Pascal file as the build writes it on this platform: every pane line
+// in UTF-8, each followed by CR LF.
+void WritePascalFile(const fs::path& path, const std::vector<std::string>& pascalLines) {
+    std::ofstream file(path, std::ios::binary);
+    for (const std::string& line : pascalLines) file << vireska::Cp1253ToUtf8(line) << "\r\n";
+    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+// The lines of the Pascal file: an entry may hold line breaks of its own.
+size_t PascalLineCount(const std::vector<std::string>& pascalLines) {
+    size_t count = 0;
+    for (const std::string& line : pascalLines) {
+        ++count;
+        for (size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at + 2)) ++count;
+    }
+    return count;
+}
+
+int Run(int rounds) {
+    const std::vector<std::string> program = GenerateProgram(500, 5000);
+    const std::string documentName = *vireska::Utf8ToCp1253("Μεγάλο.glo");
+    const vireska::TranslationResult first = vireska::Translate(program, documentName);
+    if (first.failed) throw std::runtime_error("the generated program did not translate");
+
+    WorkFolder work;
+    const fs::path pascal = work.Path() / "Megalo.pas";
+    WritePascalFile(pascal, first.pascalLines);
+    // The build's own command line: "-l -vi -Xs", the unit output folder,
+    // the program file, then the Pascal file.
+    const std::vector<std::string> compile = {
+        "fpc", "-l", "-vi", "-Xs", "-FU" + work.Path().string() + "/",
+        "-o" + (work.Path() / "Megalo").string(), pascal.string()};
+
+    const Turn translate = [&] {
+        return TimeOnce([&] {
+            const vireska::TranslationResult result = vireska::Translate(program, documentName);
+            if (result.pascalLines.size() != first.pascalLines.size())
+                throw std::runtime_error("the translation changed between runs");
+        });
+    };
+    const Turn compileTurn = [&] { return TimeProgram(compile); };
+    const Medians medians = MeasureInTurns(translate, compileTurn, rounds);
+    const std::string figure = "Translating a " + std::to_string(program.size()) +
+                               "-line program vs `fpc` compiling its " +
+                               std::to_string(PascalLineCount(first.pascalLines)) + " Pascal lines";
+    PrintRow(figure, medians, {Goal::Kind::Share, 0.05});
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(RoundsFromArguments(argc, argv, 9));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "translate_vs_compile: %s\n", error.what());
+        return 1;
+    }
+}
