@@ -101,10 +101,10 @@ struct Goal {
     double limit;  // 0.05 for 5%, 2 for 2×
 };
 
-// A ratio in the goal's terms: "3.3%" or "1.42×"; `goal` the limit, plainer.
+// A ratio in the goal's terms: "3.3%" or "1.42×"; a goal's limit plainer.
 inline std::string FormatRatio(double ratio, Goal::Kind kind, bool goal = false) {
     char text[32];
-    if (kind == Goal::Kind::Share) std::snprintf(text, sizeof text, goal ? "%g%%" : "%.2g%%", ratio * 100);
+    if (kind == Goal::Kind::Share) std::snprintf(text, sizeof text, goal ? "%g%%" : "%.1f%%", ratio * 100);
     else std::snprintf(text, sizeof text, goal ? "%g×" : "%.2f×", ratio);
     return text;
 }
@@ -143,8 +143,10 @@ inline double TimeProgram(const std::vector<std::string>& arguments) {
         if (errno != EINTR) throw std::runtime_error("lost " + arguments[0]);
     }
     const double seconds = SecondsSince(start);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(arguments[0] + " failed");
+    if (!WIFEXITED(status)) throw std::runtime_error(arguments[0] + " ended by a signal");
+    if (WEXITSTATUS(status) != 0)
+        throw std::runtime_error(arguments[0] + " failed with exit status " +
+                                 std::to_string(WEXITSTATUS(status)));
     return seconds;
 }
 

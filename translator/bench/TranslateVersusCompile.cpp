@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ void WritePascalFile(const fs::path& path, const std::vector<std::string>& pasca
     if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
+// A count with a comma between thousands: 5,516.
+std::string WithThousands(size_t count) {
+    std::string digits = std::to_string(count);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
 // The lines of the Pascal file: an entry may hold line breaks of its own.
 size_t PascalLineCount(const std::vector<std::string>& pascalLines) {
     size_t count = 0;
@@ -81,9 +89,9 @@ int Run(int rounds) {
     };
     const Turn compileTurn = [&] { return TimeProgram(compile); };
     const Medians medians = MeasureInTurns(translate, compileTurn, rounds);
-    const std::string figure = "Translating a " + std::to_string(program.size()) +
+    const std::string figure = "Translating a " + WithThousands(program.size()) +
                                "-line program vs `fpc` compiling its " +
-                               std::to_string(PascalLineCount(first.pascalLines)) + " Pascal lines";
+                               WithThousands(PascalLineCount(first.pascalLines)) + " Pascal lines";
     PrintRow(figure, medians, {Goal::Kind::Share, 0.05});
     return 0;
 }
