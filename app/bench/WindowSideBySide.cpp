@@ -3,6 +3,9 @@
 //   Windows-1253 file, filling and colouring the Source pane, a new undo
 //   history) against a bare editor reading and showing the same file, each
 //   followed by the event loop's turn that lays out and paints it;
+// - a keystroke in that program in the window's Source pane, with everything
+//   the window adds to it (status bar, modified indicator, idle command
+//   update) and its repaint, against the same keystroke in the bare editor;
 // - start-up to the first painted window: the real TMainForm against a bare
 //   QMainWindow with a QPlainTextEdit, each a fresh process (the probes
 //   startup_probe_vireska and startup_probe_bare).
@@ -10,13 +13,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 #include <array>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 
-#include "BenchDocument.h"
+#include "EditorFigures.h"
 #include "MainForm.h"
 #include "RichEditPane.h"
 #include "SideBySide.h"
@@ -56,25 +58,25 @@ void WriteProgramFile(const QString& path) {
         throw std::runtime_error("cannot write the program file");
 }
 
-void WaitUntilShown(QWidget& widget) {
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget)) throw std::runtime_error("a window was never shown");
-}
+// The window and, beside it, a bare editor as large as its Source pane.
+struct Windows {
+    explicit Windows(const QString& myPrograms) : form(FormOptions(myPrograms)), bare(RichEditPane::PaneFont()) {
+        ShowAndWait(form);
+        bare.setGeometry(QRect(form.Source->mapToGlobal(QPoint(0, 0)), form.Source->size()));
+        ShowAndWait(bare);
+    }
+    static TMainForm::Options FormOptions(const QString& myPrograms) {
+        TMainForm::Options options;
+        options.myProgramsFolder = myPrograms;
+        return options;
+    }
+    TMainForm form;
+    BareEditor bare;
+};
 
-void OpeningFigure(int rounds) {
-    QTemporaryDir work;
-    if (!work.isValid()) throw std::runtime_error("cannot make a work folder");
-    const QString path = work.filePath(QStringLiteral("Megalo.glo"));
-    WriteProgramFile(path);
-
-    TMainForm::Options options;
-    options.myProgramsFolder = work.path();
-    TMainForm form(std::move(options));
-    WaitUntilShown(form);
-
-    BareEditor bare(RichEditPane::PaneFont());
-    bare.setGeometry(QRect(form.Source->mapToGlobal(QPoint(0, 0)), form.Source->size()));
-    WaitUntilShown(bare);
+void OpeningFigure(Windows& windows, const QString& path, int rounds) {
+    TMainForm& form = windows.form;
+    BareEditor& bare = windows.bare;
     const ByteTable bytes;
 
     const Turn openInVireska = [&] {
@@ -99,6 +101,22 @@ void OpeningFigure(int rounds) {
              medians, {Goal::Kind::Multiple, 2});
 }
 
+// Both sides hold the 10,000-line program, as the opening figure left them.
+void KeystrokeFigure(Windows& windows, int rounds) {
+    RichEditPane& source = *windows.form.Source;
+    const QString before = source.Text();
+    PlaceCaret(source, kDocumentLines / 2, 8);
+    PlaceCaret(windows.bare, kDocumentLines / 2, 8);
+    const Medians medians =
+        MeasureInTurns([&] { return TypeAndTakeBack(source, Painting::Included); },
+                       [&] { return TypeAndTakeBack(windows.bare, Painting::Included); }, rounds);
+    if (source.Text() != before || !windows.form.Editor().CanUndo())
+        throw std::runtime_error("the keys did not reach the window's editor");
+    PrintRow("A keystroke in the window's Source pane (that file, status bar, idle command "
+             "update, repaint) vs the same bare editor",
+             medians, {Goal::Kind::Multiple, 2});
+}
+
 void StartupFigure(int rounds) {
     const Turn vireska = [] { return TimeProgram({VIRESKA_STARTUP_PROBE}); };
     const Turn bare = [] { return TimeProgram({BARE_STARTUP_PROBE}); };
@@ -114,7 +132,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     try {
         const int rounds = RoundsFromArguments(argc, argv, 11);
-        OpeningFigure(rounds);
+        QTemporaryDir work;
+        if (!work.isValid()) throw std::runtime_error("cannot make a work folder");
+        const QString path = work.filePath(QStringLiteral("Megalo.glo"));
+        WriteProgramFile(path);
+        {
+            Windows windows(work.path());
+            OpeningFigure(windows, path, rounds);
+            KeystrokeFigure(windows, rounds);
+        }
         StartupFigure(rounds);
         return 0;
     } catch (const std::exception& error) {

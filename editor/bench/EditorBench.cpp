@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "BenchDocument.h"
+#include "EditorFigures.h"
 #include "RichEditPane.h"
 #include "SourceEditor.h"
 

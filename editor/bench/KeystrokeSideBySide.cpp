@@ -1,20 +1,15 @@
 // What one keystroke costs in the Source pane against a bare editor, both
-// shown and holding the same 10,000-line text with the caret in its middle:
-// a letter typed and taken back with Backspace, each key followed by the
-// event loop's turn, so the repaint it asks for is part of its cost. In the
-// Source pane a key passes key-down, selection change and text change, with
-// the colouring and the undo snapshot of the caret line.
+// shown and holding the same 10,000-line text with the caret in its middle.
+// In the Source pane a key passes key-down, selection change and text change,
+// with the colouring and the undo snapshot of the caret line. Timed twice:
+// with the repaint each key asks for, and the handling alone.
 //   QT_QPA_PLATFORM=offscreen build/editor/bench/keystroke_side_by_side [--rounds=N]
 #include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
-#include <QTextBlock>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
-#include <string>
 
-#include "BenchDocument.h"
+#include "EditorFigures.h"
 #include "RichEditPane.h"
 #include "SideBySide.h"
 #include "SourceEditor.h"
@@ -23,41 +18,8 @@ namespace {
 
 using namespace vireska::bench;
 
-constexpr int kKeystrokesPerTurn = 100;  // half letters, half Backspace
 constexpr int kCaretLine = kDocumentLines / 2;
 constexpr int kCaretColumn = 8;
-
-enum class Painting { Included, Left };
-
-// One key as the keyboard delivers it (press, release), then, with painting
-// included, the event loop's turn that repaints what the key changed.
-void Keystroke(QWidget& target, int key, const QString& text, Painting painting) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&target, &release);
-    if (painting == Painting::Included) QCoreApplication::processEvents();
-}
-
-// The seconds per keystroke over one turn of typing and taking back. Left
-// unpainted, the repaints pile up and one event loop turn after the timing
-// clears them.
-double TypeAndTakeBack(QPlainTextEdit& editor, Painting painting) {
-    const double seconds = TimeOnce([&] {
-        for (int i = 0; i < kKeystrokesPerTurn / 2; ++i) {
-            Keystroke(editor, Qt::Key_A, QStringLiteral("a"), painting);
-            Keystroke(editor, Qt::Key_Backspace, QString(), painting);
-        }
-    });
-    QCoreApplication::processEvents();
-    return seconds / kKeystrokesPerTurn;
-}
-
-void ShowBeside(QWidget& widget, int left) {
-    widget.setGeometry(left, 0, 640, 560);
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget)) throw std::runtime_error("a pane was never shown");
-}
 
 int Run(int rounds) {
     const QString text = TenThousandLines();
@@ -65,18 +27,15 @@ int Run(int rounds) {
     RichEditPane source;
     SourceEditor editor(&source, {});
     LoadLikeTheWindow(source, editor, text);
-    ShowBeside(source, 0);
-    source.SetSelStart(source.LineIndex(kCaretLine) + kCaretColumn);
-    source.centerCursor();
+    source.setGeometry(0, 0, 640, 560);
+    ShowAndWait(source);
+    PlaceCaret(source, kCaretLine, kCaretColumn);
 
     BareEditor bare(RichEditPane::PaneFont());
     bare.setPlainText(text);
-    ShowBeside(bare, 640);
-    QTextCursor caret(bare.document()->findBlockByNumber(kCaretLine));
-    caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, kCaretColumn);
-    bare.setTextCursor(caret);
-    bare.centerCursor();
-    QCoreApplication::processEvents();
+    bare.setGeometry(640, 0, 640, 560);
+    ShowAndWait(bare);
+    PlaceCaret(bare, kCaretLine, kCaretColumn);
 
     const int recordsBefore = editor.UndoTop();
     const auto measure = [&](Painting painting) {
@@ -87,7 +46,7 @@ int Run(int rounds) {
     const Medians handled = measure(Painting::Left);
     // The keys reached the real editor: the text is back as it was and the
     // history recorded the edits.
-    if (source.Text() != text || bare.document()->lineCount() != kDocumentLines)
+    if (source.Text() != text || bare.document()->blockCount() != kDocumentLines)
         throw std::runtime_error("typing and taking back changed the text");
     if (editor.UndoTop() <= recordsBefore) throw std::runtime_error("the undo history recorded nothing");
 

@@ -1,17 +1,23 @@
-// What the editor and window figures share: a 10,000-line ΓΛΩΣΣΑ text and the
-// bare editor they are set against, a QPlainTextEdit with a trivial
+// What the editor and window figures share: a 10,000-line ΓΛΩΣΣΑ text, the
+// bare editor they are set against (a QPlainTextEdit with a trivial
 // highlighter, in the Source pane's font and without line wrapping, so that
-// the difference is the work of Vireska's own editor.
+// the difference is the work of Vireska's own editor), and the typing that
+// the keystroke figures time.
 #pragma once
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QSyntaxHighlighter>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <stdexcept>
 
 #include "RichEditPane.h"
+#include "SideBySide.h"
 #include "SourceEditor.h"
 
 namespace vireska::bench {
@@ -78,5 +84,44 @@ public:
 private:
     CapitalsHighlighter* highlighter_ = nullptr;
 };
+
+// Shows a top-level widget and waits until the platform has exposed it.
+inline void ShowAndWait(QWidget& widget) {
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget)) throw std::runtime_error("a window was never shown");
+}
+
+// Puts the caret on `line` at `column`, as a click there would, and scrolls
+// it to the middle of the view.
+inline void PlaceCaret(QPlainTextEdit& editor, int line, int column) {
+    QTextCursor caret(editor.document()->findBlockByNumber(line));
+    caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    editor.setTextCursor(caret);
+    editor.centerCursor();
+    QCoreApplication::processEvents();
+}
+
+enum class Painting { Included, Left };
+
+constexpr int kKeystrokesPerTurn = 100;  // half letters, half Backspace
+
+// One turn of typing: a letter typed and taken back with Backspace, fifty
+// times, each key delivered as the keyboard delivers it (shortcut check,
+// press, release) and, with painting included, followed by the event loop's
+// turn that repaints what it changed and runs what it scheduled. Left
+// unpainted, the repaints pile up and one turn after the timing clears them.
+// The seconds per keystroke.
+inline double TypeAndTakeBack(QPlainTextEdit& editor, Painting painting) {
+    const double seconds = TimeOnce([&] {
+        for (int i = 0; i < kKeystrokesPerTurn / 2; ++i) {
+            for (const Qt::Key key : {Qt::Key_A, Qt::Key_Backspace}) {
+                QTest::keyClick(&editor, key);
+                if (painting == Painting::Included) QCoreApplication::processEvents();
+            }
+        }
+    });
+    QCoreApplication::processEvents();
+    return seconds / kKeystrokesPerTurn;
+}
 
 }  // namespace vireska::bench
