@@ -54,13 +54,15 @@ void WriteProgramFile(const QString& path) {
     const auto bytes = vireska::Utf8ToCp1253(TenThousandLines().toStdString());
     QFile file(path);
     if (!bytes || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size()))
+        file.write(bytes->data(), static_cast<qint64>(bytes->size())) !=
+            static_cast<qint64>(bytes->size()))
         throw std::runtime_error("cannot write the program file");
 }
 
 // The window and, beside it, a bare editor as large as its Source pane.
 struct Windows {
-    explicit Windows(const QString& myPrograms) : form(FormOptions(myPrograms)), bare(RichEditPane::PaneFont()) {
+    explicit Windows(const QString& myPrograms)
+        : form(FormOptions(myPrograms)), bare(RichEditPane::PaneFont()) {
         ShowAndWait(form);
         bare.setGeometry(QRect(form.Source->mapToGlobal(QPoint(0, 0)), form.Source->size()));
         ShowAndWait(bare);

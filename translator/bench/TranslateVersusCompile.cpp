@@ -60,7 +60,8 @@ size_t PascalLineCount(const std::vector<std::string>& pascalLines) {
     size_t count = 0;
     for (const std::string& line : pascalLines) {
         ++count;
-        for (size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at + 2)) ++count;
+        for (size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at + 2))
+            ++count;
     }
     return count;
 }
