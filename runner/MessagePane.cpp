@@ -37,6 +37,34 @@ void SelectBlock(QPlainTextEdit* pane, const QTextBlock& block) {
     pane->setTextCursor(cursor);
 }
 
+// The longest row the pane lays out: a longer line (a compiler that prints
+// megabytes without a line break) is shown in rows of this length, since
+// wrapping one such line would keep the window busy for minutes.
+constexpr qsizetype kLongestRow = 1024;
+
+// `lines` (LF breaks) with every line longer than kLongestRow broken into
+// rows of at most that length; no character is split or lost.
+QString BreakLongLines(const QString& lines) {
+    const QList<QStringView> all = QStringView(lines).split(u'\n');
+    if (std::none_of(all.begin(), all.end(), [](QStringView line) { return line.size() > kLongestRow; }))
+        return lines;
+    QString rows;
+    rows.reserve(lines.size() + lines.size() / kLongestRow + 1);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i > 0) rows += u'\n';
+        QStringView line = all[i];
+        while (line.size() > kLongestRow) {
+            qsizetype cut = kLongestRow;
+            if (line.at(cut - 1).isHighSurrogate()) --cut;  // a character outside the BMP stays whole
+            rows += line.left(cut);
+            rows += u'\n';
+            line = line.mid(cut);
+        }
+        rows += line;
+    }
+    return rows;
+}
+
 }  // namespace
 
 MessagePane::MessagePane(Kind kind, QWidget* parent) : QPlainTextEdit(parent), kind_(kind) {
@@ -82,7 +110,7 @@ void MessagePane::SetMessages(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(lines);
+    setPlainText(BreakLongLines(lines));
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }

@@ -40,7 +40,8 @@ public:
     bool HasErrorColours() const;
 
     // Makes `text` the whole text of the pane (CR LF, LF or a lone CR break
-    // a line) and scrolls to the top.
+    // a line) and scrolls to the top. A line longer than 1024 characters is
+    // shown in rows of 1024, so that no output can freeze the window.
     void SetMessages(const QString& text);
 
     // True while the pointer is the hand, i.e. the mouse rests on a message line.

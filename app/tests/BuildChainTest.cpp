@@ -238,35 +238,51 @@ protected:
     }
 };
 
-// Megabytes of compiler output: the whole of it reaches CodeDebug, and the
-// window handles its events (a key typed in Source) while the compiler runs.
+// Megabytes of compiler output, in lines or as one endless line: the whole of
+// it reaches CodeDebug, and the window handles its events (a key typed in
+// Source) while the compiler runs.
 TEST_F(StandInCompiler, MegabytesOfOutputAreShownInFullAndTheWindowStaysUsable) {
     QByteArray line = QStringLiteral("Kyklos.pas(1,1) Note: Γραμμή μηνύματος του μεταγλωττιστή ").toUtf8();
-    line = line.leftJustified(99, '.') + '\n';  // 100 bytes: the megabytes end on a whole line
+    line = line.leftJustified(99, '.') + '\n';
+    const struct {
+        const char* what;
+        QByteArray output;
+    } cases[] = {
+        {"6 MB in lines", line.repeated(60000)},
+        {"3 MB without a line break", QByteArray("Kyklos.pas(1,1) Error: ") + QByteArray(3000000, 'x')},
+    };
+    const QString output = InTemp("output");
     const QString hold = InTemp("hold");
-    ASSERT_NO_FATAL_FAILURE(InstallCompiler("for i in 1 2 3 4 5 6; do\n"
-                    "  /usr/bin/yes '" + line.chopped(1) + "' | /usr/bin/head -c 1000000\n"
-                    "done\n"
-                    "while [ -f '" + hold.toUtf8() + "' ]; do /bin/sleep 0.05; done\n"
-                    "exit 1\n"));
+    ASSERT_NO_FATAL_FAILURE(InstallCompiler("/bin/cat '" + output.toUtf8() + "'\n"
+                                            "while [ -f '" + hold.toUtf8() + "' ]; do /bin/sleep 0.05; done\n"
+                                            "exit 1\n"));
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     ASSERT_NO_FATAL_FAILURE(OpenAndTranslate(QStringLiteral("Kyklos.glo"), kGreeting));
-    WriteFile(hold, "");
-    // The compiler waits for this, which only the window's own event handling runs.
-    QTimer::singleShot(0, form.get(), [&] {
-        form->Source->SetSelStart(0);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QApplication::sendEvent(form->Source, &key);
-        QFile::remove(hold);
-    });
-    ASSERT_NO_FATAL_FAILURE(Run());
-    EXPECT_TRUE(form->Source->Text().startsWith(QStringLiteral(" ΠΡΟΓΡΑΜΜΑ")));
-    EXPECT_EQ(dialogs->shown, QStringList{"error: " + vireska::BuildMessages::CompilationErrors()});
-    const QString expected = QString::fromUtf8(line.repeated(60000));
-    const QString shown = form->CodeDebug->toPlainText();
-    EXPECT_EQ(shown.size(), expected.size());
-    EXPECT_TRUE(shown == expected);
-    EXPECT_TRUE(form->CodeDebug->HasErrorColours());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(output, c.output);
+        WriteFile(hold, "");
+        dialogs->shown.clear();
+        // The compiler waits for this, which only the window's own event handling runs.
+        QTimer::singleShot(0, form.get(), [&] {
+            form->Source->SetSelStart(0);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(form->Source, &key);
+            QFile::remove(hold);
+        });
+        const QString before = form->Source->Text();
+        ASSERT_NO_FATAL_FAILURE(Run());
+        EXPECT_EQ(form->Source->Text(), " " + before);
+        EXPECT_EQ(dialogs->shown, QStringList{"error: " + vireska::BuildMessages::CompilationErrors()});
+        // All of it, a line too long to lay out shown in rows of 1024.
+        const QString expected = QString::fromUtf8(c.output);
+        const QString shown = form->CodeDebug->toPlainText();
+        EXPECT_TRUE(QString(shown).remove(u'\n') == QString(expected).remove(u'\n'));
+        if (c.output.contains('\n')) EXPECT_TRUE(shown == expected);
+        for (QStringView row : QStringView(shown).split(u'\n')) ASSERT_LE(row.size(), 1024);
+        EXPECT_TRUE(form->CodeDebug->HasErrorColours());
+        form->repaint();  // the pane lays out what it shows
+    }
 }
 
 // Without a compiler on the search path F9 says that program files are
