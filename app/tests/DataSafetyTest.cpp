@@ -26,21 +26,12 @@
 #include "RichEditPane.h"
 #include "vireska/Codepage.h"
 
+#include "AppTestSupport.h"
+
 namespace {
 
 // Set in the environment of the child process that saves until it is killed.
 const char kSaveChildVariable[] = "VIRESKA_SAVE_CHILD_FILE";
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A ΓΛΩΣΣΑ program of about `size` bytes whose lines all carry `mark`.
 QString LargeProgram(int size, const QString& mark) {
@@ -161,16 +152,6 @@ private:
     QString folder_;
     bool mounted_ = false;
 };
-
-// Sends typed text to a widget one key at a time, Greek included.
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
 
 class WindowFixture : public ::testing::Test {
 protected:

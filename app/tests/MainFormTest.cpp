@@ -21,6 +21,8 @@
 #include "RichEditPane.h"
 #include "SourceEditor.h"
 
+#include "AppTestSupport.h"
+
 namespace {
 
 const QString kProgram = QStringLiteral(
@@ -33,27 +35,6 @@ const QString kProgram = QStringLiteral(
     "ΓΡΑΨΕ x\r\n"
     "   ΤΕΛΟΣ_ΑΝ\r\n"
     "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Sends typed text to a widget one key at a time, Greek included.
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
 
 class MainFormTest : public ::testing::Test {
 protected:
