@@ -97,8 +97,8 @@ std::string SplitBlockClosers(const std::string& entry) {
 }
 
 // "uses math;" goes right after the program heading, which comment lines
-// may precede.
-void InsertUsesMath(std::vector<std::string>& lines) {
+// may precede. Returns where it went.
+std::ptrdiff_t InsertUsesMath(std::vector<std::string>& lines) {
     std::size_t at = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].compare(0, 8, "program ") == 0) {
@@ -107,15 +107,29 @@ void InsertUsesMath(std::vector<std::string>& lines) {
         }
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), "uses math;");
+    return static_cast<std::ptrdiff_t>(at);
 }
 
 // The Pascal text of a translation without errors: block closers split,
-// the math unit added where needed, every line in its Latin form.
-std::vector<std::string> FinishPascalLines(TTranslationState& state) {
+// the math unit added where needed, every line in its Latin form. Each pane
+// line's source line goes to `lineSource`.
+std::vector<std::string> FinishPascalLines(TTranslationState& state,
+                                           std::vector<int>& lineSource) {
     std::vector<std::string> lines = std::move(state.PascalLines);
+    std::vector<int32_t> entrySource = std::move(state.PascalLineSource);
     for (std::string& line : lines) line = SplitBlockClosers(line);
-    if (state.UsesMath) InsertUsesMath(lines);
-    for (std::string& line : lines) line = TransliterateLine(line);
+    if (state.UsesMath) {
+        const auto at = InsertUsesMath(lines);
+        entrySource.insert(entrySource.begin() + at, 0);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i] = TransliterateLine(lines[i]);
+        std::size_t paneLines = 1;
+        for (std::size_t at = lines[i].find("\r\n"); at != std::string::npos;
+             at = lines[i].find("\r\n", at + 2))
+            ++paneLines;
+        lineSource.insert(lineSource.end(), paneLines, entrySource[i]);
+    }
     return lines;
 }
 
@@ -135,7 +149,7 @@ void ReportError(TTranslationState& state, const std::string& message, int32_t l
 // Every line is translated, whatever the lines before it produced; a name
 // declared twice ends its line's translation and is reported for it.
 TranslationResult Translate(const std::vector<std::string>& sourceLines,
-                            const std::string& documentName) {
+                            const std::string& documentName, LanguageLevel /*level*/) {
     TTranslationState state;
     state.DocumentName = documentName;
     state.LineIndent.assign(sourceLines.size(), 0);
@@ -149,6 +163,7 @@ TranslationResult Translate(const std::vector<std::string>& sourceLines,
             ReportError(state, "Διπλή δήλωση μεταβλητής: "_cp.str() + Quote(state.CurrentName),
                         lineNumber);
         }
+        state.PascalLineSource.resize(state.PascalLines.size(), lineNumber);
     }
     CheckEndOfText(state, lineNumber);
 
@@ -160,7 +175,7 @@ TranslationResult Translate(const std::vector<std::string>& sourceLines,
         result.messages = std::move(state.Messages);
         return result;
     }
-    result.pascalLines = FinishPascalLines(state);
+    result.pascalLines = FinishPascalLines(state, result.codeLineSource);
     result.messages = {BannerName.str(), BannerSubtitle.str(),
                        "μεταφράστηκαν "_cp.str() + std::to_string(lineNumber) +
                            " γραμμές κώδικα."_cp.str()};

@@ -37,6 +37,8 @@ struct TTranslationState {
     int32_t SelectDepth = 0;
     DeclaredNames Names;  // `DeclaredNames`: sorted, refuses duplicates
     std::vector<std::string> PascalLines;
+    // The source line that made each entry of PascalLines.
+    std::vector<int32_t> PascalLineSource;
     // The Pascal form of every declared name (what the output pass makes of
     // it) and the name that took it first: two names must not meet there.
     std::unordered_map<std::string, std::string> PascalNames;

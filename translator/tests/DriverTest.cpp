@@ -40,6 +40,38 @@ TEST(ReportError, ShowsOnlyTheFirstErrorOfALine) {
     EXPECT_EQ(state.LastErrorLine, 4);
 }
 
+// Every Code pane line names the ΓΛΩΣΣΑ line that made it: declarations,
+// statements, a split block closer on both its pane lines, and "uses math;"
+// on none.
+TEST(Translate, MapsEveryCodeLineToItsSourceLine) {
+    const TranslationResult result = TranslateUtf8(WithEnd({
+        "ΑΝ Α > 0 ΤΟΤΕ",         // 6
+        "  Α <- Α^2",            // 7
+        "ΑΛΛΙΩΣ",                // 8
+        "  Α <- 0",              // 9
+        "ΤΕΛΟΣ_ΑΝ",              // 10
+    }));
+    ASSERT_FALSE(result.failed);
+    std::vector<std::string> paneLines;
+    for (const std::string& entry : result.pascalLines) {
+        std::size_t from = 0;
+        for (std::size_t at; (at = entry.find("\r\n", from)) != std::string::npos; from = at + 2)
+            paneLines.push_back(entry.substr(from, at - from));
+        paneLines.push_back(entry.substr(from));
+    }
+    ASSERT_EQ(result.codeLineSource.size(), paneLines.size());
+    std::vector<std::pair<std::string, int>> mapped;
+    for (std::size_t i = 0; i < paneLines.size(); ++i)
+        mapped.emplace_back(Utf(paneLines[i]), result.codeLineSource[i]);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"program p;", 1}, {"uses math;", 0}, {"var", 2},
+        {"  a: longint;", 3}, {"  s: string;", 4}, {"begin", 5},
+        {"  if a > 0 then begin", 6}, {"    a := power(a, 2);", 7},
+        {"  end", 8}, {"  else begin", 8}, {"    a := 0;", 9},
+        {"  end;", 10}, {"end.", 11}};
+    EXPECT_EQ(mapped, expected);
+}
+
 struct FailureCase {
     const char* what;
     std::vector<std::string> lines;

@@ -8,6 +8,10 @@
 
 namespace vireska {
 
+// How much of ΓΛΩΣΣΑ the translator accepts: the default language, or the
+// full language of the school textbook (opt-in).
+enum class LanguageLevel { Default, Textbook };
+
 // The unnamed document's name ("Ανώνυμο" in Windows-1253).
 extern const char* const UnnamedDocument;
 
@@ -26,11 +30,17 @@ struct TranslationResult {
     std::vector<int> lineIndent;
     // Number of source lines (the count of the summary line).
     int lineCount = 0;
+    // For every Code pane line (the pascalLines entries split at their
+    // embedded CR LF), the 1-based ΓΛΩΣΣΑ line it came from; 0 for a line
+    // that no source line made ("uses math;"). Empty when the translation
+    // failed.
+    std::vector<int> codeLineSource;
 };
 
 // Translates one whole source text. `documentName` is the first part of every
 // error line ("Ανώνυμο", "Kyklos.glo", ...).
 TranslationResult Translate(const std::vector<std::string>& sourceLines,
-                            const std::string& documentName);
+                            const std::string& documentName,
+                            LanguageLevel level = LanguageLevel::Default);
 
 }  // namespace vireska
