@@ -15,6 +15,18 @@ enum class LanguageLevel { Default, Textbook };
 // The unnamed document's name ("Ανώνυμο" in Windows-1253).
 extern const char* const UnnamedDocument;
 
+// A variable of the translated program, as its declaration gave it.
+struct DeclaredVariable {
+    enum class Type { Integer, Real, Text, Logical };
+    std::string glossaName;  // as declared in ΓΛΩΣΣΑ
+    std::string pascalName;  // its name in the Pascal text
+    Type type = Type::Integer;
+    std::vector<int> dimensions;  // the size of each index; empty for a simple variable
+    // "" for the main program's variables; otherwise the ΓΛΩΣΣΑ name of the
+    // subprogram whose local (or parameter) it is.
+    std::string scope;
+};
+
 struct TranslationResult {
     // The Code pane's lines, in order. An entry may hold an embedded "\r\n"
     // (a split block closer or a case label), which makes two pane lines.
@@ -35,6 +47,9 @@ struct TranslationResult {
     // that no source line made ("uses math;"). Empty when the translation
     // failed.
     std::vector<int> codeLineSource;
+    // The program's variables in declaration order, main program first.
+    // Empty when the translation failed.
+    std::vector<DeclaredVariable> variables;
 };
 
 // Translates one whole source text. `documentName` is the first part of every
