@@ -1,5 +1,6 @@
 // The line dispatch and everything before the program's body: comment
 // lines, the header, the sections, constants and variable declarations.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,22 +9,24 @@
 #include "Keywords.h"
 #include "Text.h"
 #include "TranslationState.h"
+#include "vireska/Translator.h"
 
 namespace vireska {
 namespace {
 
-// A variable group keyword and the Pascal type of its names.
+// A variable group keyword, the Pascal type of its names and their type.
 struct TVariableGroup {
     Cp1253Text keyword;
     std::string_view pascalType;
+    DeclaredVariable::Type type;
 };
 
 // Tested in this order.
 constexpr TVariableGroup VariableGroups[] = {
-    {"ΑΚΕΡΑΙΕΣ"_cp, "longint"},
-    {"ΠΡΑΓΜΑΤΙΚΕΣ"_cp, "double"},
-    {"ΧΑΡΑΚΤΗΡΕΣ"_cp, "string"},
-    {"ΛΟΓΙΚΕΣ"_cp, "boolean"},
+    {"ΑΚΕΡΑΙΕΣ"_cp, "longint", DeclaredVariable::Type::Integer},
+    {"ΠΡΑΓΜΑΤΙΚΕΣ"_cp, "double", DeclaredVariable::Type::Real},
+    {"ΧΑΡΑΚΤΗΡΕΣ"_cp, "string", DeclaredVariable::Type::Text},
+    {"ΛΟΓΙΚΕΣ"_cp, "boolean", DeclaredVariable::Type::Logical},
 };
 
 // The most static data the arrays of a program may take together.
@@ -198,12 +201,51 @@ bool TranslateSectionLine(TTranslationState& state, std::string& s, int32_t line
     return false;
 }
 
+long long ArraySize(std::string_view text);
+
+// The variables of a group line's list ("Α,Π[10],Β[3,4]"), in the order
+// they are written, for the translation's list of variables. Only a
+// translation without errors hands the list on, so the entries need no
+// checks of their own.
+void RecordVariables(TTranslationState& state, std::string_view list,
+                     const TVariableGroup& group) {
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        const char c = i < list.size() ? list[i] : ',';
+        if (c == '[') ++depth;
+        if (c == ']') --depth;
+        if (c != ',' || depth > 0) continue;
+        const std::string_view entry = list.substr(start, i - start);
+        start = i + 1;
+        if (entry.empty()) continue;
+        DeclaredVariable variable;
+        const std::size_t open = entry.find('[');
+        variable.glossaName = std::string(entry.substr(0, open));
+        variable.pascalName = TransliterateLine(variable.glossaName);
+        variable.type = group.type;
+        if (open != std::string_view::npos) {
+            std::string_view sizes = entry.substr(open + 1);
+            if (sizes.ends_with(']')) sizes.remove_suffix(1);
+            for (std::size_t from = 0; from <= sizes.size();) {
+                const std::size_t comma = std::min(sizes.find(',', from), sizes.size());
+                variable.dimensions.push_back(
+                    static_cast<int>(ArraySize(sizes.substr(from, comma - from))));
+                from = comma + 1;
+            }
+        }
+        state.Variables.push_back(std::move(variable));
+    }
+}
+
 // A group line declares its names with the group's Pascal type; an empty
 // list is an error unless the line declared arrays.
 std::string TranslateGroupLine(TTranslationState& state, std::string& s,
                                const TVariableGroup& group, int32_t lineNumber) {
     s = CompactLine(state, StripComment(s), ':', lineNumber);
     state.NoTypeYet = false;
+    if (const std::size_t colon = s.find(':'); colon != std::string::npos)
+        RecordVariables(state, std::string_view(s).substr(colon + 1), group);
     DeclareNames(state, s, std::string(group.pascalType), lineNumber);
     s = ReplaceAll(s, ",", ", ");
     if (!s.empty()) return "  " + s + ": " + std::string(group.pascalType) + ";";

@@ -176,6 +176,7 @@ TranslationResult Translate(const std::vector<std::string>& sourceLines,
         return result;
     }
     result.pascalLines = FinishPascalLines(state, result.codeLineSource);
+    result.variables = std::move(state.Variables);
     result.messages = {BannerName.str(), BannerSubtitle.str(),
                        "μεταφράστηκαν "_cp.str() + std::to_string(lineNumber) +
                            " γραμμές κώδικα."_cp.str()};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DeclaredNames.h"
+#include "vireska/Translator.h"
 
 namespace vireska {
 
@@ -47,6 +48,8 @@ struct TTranslationState {
     std::unordered_map<std::string, bool> ConstantNames;
     // The bytes of static data the arrays declared so far take.
     long long ArrayBytes = 0;
+    // The variables declared so far, in the order they are written.
+    std::vector<DeclaredVariable> Variables;
     // The SourceDebug lines reported so far.
     std::vector<std::string> Messages;
 };

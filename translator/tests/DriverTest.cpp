@@ -72,6 +72,38 @@ TEST(Translate, MapsEveryCodeLineToItsSourceLine) {
     EXPECT_EQ(mapped, expected);
 }
 
+// The declared variables, in the order the declarations write them (an
+// array before or after the simple names of its line), with their Pascal
+// names, types and sizes; a failed translation lists none.
+TEST(Translate, ListsTheDeclaredVariablesInTheirOrder) {
+    const TranslationResult result = TranslateUtf8(
+        {"ΠΡΟΓΡΑΜΜΑ Π", "ΣΤΑΘΕΡΕΣ", "  Ν = 3", "ΜΕΤΑΒΛΗΤΕΣ", "ΑΚΕΡΑΙΕΣ: Χ, ΠΙΝ[2, 3], ι ! σχόλιο",
+         "ΠΡΑΓΜΑΤΙΚΕΣ: Τιμή[10]", "ΧΑΡΑΚΤΗΡΕΣ: Όνομα", "ΛΟΓΙΚΕΣ: ΒΡΕΘΗΚΕ", "ΑΡΧΗ",
+         "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"});
+    ASSERT_FALSE(result.failed);
+    using Type = DeclaredVariable::Type;
+    struct Expected {
+        std::string glossa, pascal;
+        Type type;
+        std::vector<int> dimensions;
+    };
+    const std::vector<Expected> expected = {
+        {"Χ", "h", Type::Integer, {}},          {"ΠΙΝ", "pin", Type::Integer, {2, 3}},
+        {"ι", "i", Type::Integer, {}},          {"Τιμή", "timi", Type::Real, {10}},
+        {"Όνομα", "onoma", Type::Text, {}},     {"ΒΡΕΘΗΚΕ", "vretike", Type::Logical, {}},
+    };
+    ASSERT_EQ(result.variables.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const DeclaredVariable& v = result.variables[i];
+        EXPECT_EQ(Utf(v.glossaName), expected[i].glossa) << i;
+        EXPECT_EQ(v.pascalName, expected[i].pascal) << i;
+        EXPECT_EQ(v.type, expected[i].type) << i;
+        EXPECT_EQ(v.dimensions, expected[i].dimensions) << i;
+        EXPECT_EQ(v.scope, "") << i;
+    }
+    EXPECT_TRUE(TranslateUtf8(Program({"Α <- "})).variables.empty());
+}
+
 struct FailureCase {
     const char* what;
     std::vector<std::string> lines;
