@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "InstallLayout.h"
 #include "vireska/Codepage.h"
 
 namespace vireska {
@@ -113,7 +114,10 @@ bool UsableFolder(const QString& folder) {
 
 QString MyProgramsFolder(const QString& executableFolder) {
     const QString beside = QDir(executableFolder).filePath(QStringLiteral("My Programs"));
-    if (QFileInfo(executableFolder).isWritable() || QFileInfo(beside).isWritable()) {
+    // An installed program's folder (/usr/bin) is nobody's work folder, even
+    // for root, who could write it.
+    const bool installed = !InstalledDataFolder(executableFolder).isEmpty();
+    if (!installed && (QFileInfo(executableFolder).isWritable() || QFileInfo(beside).isWritable())) {
         if (UsableFolder(beside)) return beside;
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

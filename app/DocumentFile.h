@@ -53,9 +53,9 @@ struct DocumentWrite {
 // through a temporary file that replaces the old one only when complete.
 DocumentWrite WriteDocument(const QString& path, const QString& text);
 
-// "My Programs" beside the executable when that folder can be written,
-// otherwise in the user's documents ("Vireska/My Programs"); created if
-// missing.
+// "My Programs" beside the executable when that folder can be written and
+// is not an installed program's (InstallLayout.h), otherwise in the user's
+// documents ("Vireska/My Programs"); created if missing.
 QString MyProgramsFolder(const QString& executableFolder);
 
 }  // namespace vireska

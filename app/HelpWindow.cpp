@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "InstallLayout.h"
+
 namespace {
 
 const QString HelpPageName = QStringLiteral("vireska.html");
@@ -47,7 +49,7 @@ QString AnchorOf(const QTextBlock& block) {
 }  // namespace
 
 QString HelpWindow::DefaultHelpFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    return vireska::HelpFolder(QCoreApplication::applicationDirPath());
 }
 
 HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent) : QWidget(parent, Qt::Window) {

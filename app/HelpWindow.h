@@ -28,7 +28,8 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(const QString& helpFolder = DefaultHelpFolder(), QWidget* parent = nullptr);
 
-    // The folder "help" beside the executable.
+    // The folder "help" beside the executable, or an installed Vireska's
+    // (InstallLayout.h).
     static QString DefaultHelpFolder();
 
     // Show the window on its Contents tab or on its Index tab.

@@ -7,11 +7,17 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include "GreekTranslation.h"
 #include "MainForm.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(TMainForm::ApplicationTitle());
+    // The desktop entry that the install puts in share/applications: its
+    // name and icon stand for the window in the desktop's task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vireska.Vireska"));
+    // Qt's own buttons, menus and dialogs speak Greek, as the window does.
+    vireska::InstallGreekTranslation(application);
 
     QCommandLineParser parser;
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),

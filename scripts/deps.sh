@@ -7,6 +7,8 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+  qt6-tools-dev qt6-l10n-tools
+  dpkg-dev file desktop-file-utils appstream shared-mime-info
   libx11-dev libxtst-dev
   fp-compiler fp-units-rtl
   xterm xvfb xauth fonts-dejavu-core
