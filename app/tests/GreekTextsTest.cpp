@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -139,6 +142,19 @@ TEST_F(GreekTexts, QtsOwnFileDialogSpeaksGreek) {
     QStringList texts;
     for (QAbstractButton* button : buttons->buttons()) texts << Shown(button->text());
     EXPECT_EQ(Sorted(texts), Sorted({QStringLiteral("Άνοιγμα"), QStringLiteral("Άκυρο")}));
+}
+
+TEST_F(GreekTexts, QtsOwnPrintDialogSpeaksGreek) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Εκτύπωση"));
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << Shown(button->text());
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Εκτύπωση"))) << buttons.join(u'|').toStdString();
+    QStringList choices;
+    for (const QComboBox* list : dialog.findChildren<QComboBox*>())
+        for (int row = 0; row < list->count(); ++row) choices << list->itemText(row);
+    EXPECT_TRUE(choices.contains(QStringLiteral("Όλες οι σελίδες"))) << choices.join(u'|').toStdString();
 }
 
 }  // namespace
