@@ -1,0 +1,43 @@
+// A traced run: the trace build of a translation compiled with Free Pascal
+// in a temporary folder of its own, run without a console on the given
+// input, and its records read into the trace table. The Code pane's work
+// files in "My Programs" are never touched.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "FreePascal.h"
+#include "TraceTable.h"
+#include "vireska/Translator.h"
+
+namespace vireska {
+
+struct TraceRequest {
+    const TranslationResult* translation = nullptr;  // a translation without errors
+    QByteArray input;  // what ΔΙΑΒΑΣΕ reads: UTF-8 text, one value per line
+    TraceLimits limits;
+};
+
+struct TraceOutcome {
+    enum class Status {
+        Traced,         // `table` holds the run
+        NoCompiler,     // Free Pascal or one of its files is missing
+        CannotWrite,    // the temporary folder could not be made or written
+        CompileFailed,  // `compilerOutput` holds the compiler's messages
+    };
+    Status status = Status::Traced;
+    QString compilerOutput;
+    QString missingFile;  // with NoCompiler
+    TraceTable table;
+};
+
+// Compiles and runs. `processEvents` (may be empty) is called while the
+// compiler and the program run, so that a window stays responsive. The
+// program is stopped a little after the time limit if its own check has
+// not ended it (a program waiting in a long computation).
+TraceOutcome RunTrace(const TraceRequest& request, const CompilerSetup& compiler,
+                      const std::function<void()>& processEvents = {});
+
+}  // namespace vireska
