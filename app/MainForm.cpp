@@ -89,6 +89,9 @@ const Command kCommands[] = {
      "Μετάφραση κώδικα Γλώσσας σε Pascal", "F5", "translate", &TMainForm::SourceTranslate, false},
     {&TMainForm::CodeRunCmd, "CodeRunCmd", "Code", "Εκτέλεση", "Εκτέλεση προγράμματος", "F9", "run",
      nullptr, false},
+    {&TMainForm::CodeTraceCmd, "CodeTraceCmd", "Code", "Πίνακας τιμών",
+     "Εκτέλεση με πίνακα τιμών: κάθε βήμα, οι τιμές των μεταβλητών, οι συνθήκες, η έξοδος",
+     "Shift+F9", nullptr, &TMainForm::CodeTrace, false},
     {&TMainForm::ViewNormalCmd, "ViewNormalCmd", "View", "Κανονική", "Προβολή Γλώσσας & Pascal",
      nullptr, "view-normal", &TMainForm::ViewNormal, true},
     {&TMainForm::ViewSingleCmd, "ViewSingleCmd", "View", "Απλή", "Προβολή Γλώσσας μόνο", nullptr,
@@ -232,6 +235,7 @@ void TMainForm::createActions() {
     HelpTopicSearchCmd->setEnabled(false);
     EditGrCapsCmd->setChecked(true);
     CodeRunCmd->setEnabled(false);
+    CodeTraceCmd->setEnabled(false);
     ViewNormalCmd->setChecked(true);
     ViewIndentCmd->setChecked(false);
 }
@@ -256,7 +260,8 @@ void TMainForm::createMenus() {
              &TMainForm::EditReplaceCmd, nullptr, &TMainForm::EditGrCapsCmd});
     addMenu(QStringLiteral("Προβολή"), {&TMainForm::ViewNormalCmd, &TMainForm::ViewSingleCmd,
                                         nullptr, &TMainForm::ViewIndentCmd});
-    addMenu(QStringLiteral("Πρόγραμμα"), {&TMainForm::SourceTranslateCmd, &TMainForm::CodeRunCmd});
+    addMenu(QStringLiteral("Πρόγραμμα"), {&TMainForm::SourceTranslateCmd, &TMainForm::CodeRunCmd,
+                                          &TMainForm::CodeTraceCmd});
     addMenu(QStringLiteral("Βοήθεια"), {&TMainForm::HelpContentsCmd,
                                         &TMainForm::HelpTopicSearchCmd, nullptr,
                                         &TMainForm::HelpAboutItem});

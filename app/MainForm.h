@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "UserDialogs.h"
@@ -25,8 +26,10 @@ class QToolButton;
 class RichEditPane;
 class SourceEditor;
 class TfmAbout;
+class TraceWindow;
 namespace vireska {
 class BuildRunner;
+struct TraceTable;
 struct TranslationResult;
 }  // namespace vireska
 
@@ -83,6 +86,7 @@ public:
     QAction* EditGrCapsCmd = nullptr;
     QAction* SourceTranslateCmd = nullptr;
     QAction* CodeRunCmd = nullptr;
+    QAction* CodeTraceCmd = nullptr;
     QAction* ViewNormalCmd = nullptr;
     QAction* ViewSingleCmd = nullptr;
     QAction* ViewIndentCmd = nullptr;
@@ -103,6 +107,7 @@ public:
     void FilePrint();
     void FileExit();
     void SourceTranslate();
+    void CodeTrace();
     void ViewNormal();
     void ViewSingle();
     void ViewIndent();
@@ -121,6 +126,12 @@ public:
     void SetDocumentName(const QString& path);
     void SetModified(bool modified);
     bool ConfirmSave();  // false: the calling command is abandoned
+
+    // The trace table's window, once opened (MainFormTrace.cpp).
+    TraceWindow* TraceTableWindow() const { return traceWindow_; }
+    // Replaces the question before a traced run (the input values and the
+    // step limit, both given their starting values); false cancels.
+    std::function<bool(QString& input, int& stepLimit)> TraceInputPrompt;
 
 protected:
     void showEvent(QShowEvent* event) override;      // FormShow
@@ -146,6 +157,14 @@ private:
     void ReindentSource(const std::vector<int>& lineIndent);
     void ShowTranslation(const vireska::TranslationResult& result);
 
+    // The trace table (MainFormTrace.cpp).
+    void SetTraceTranslation(const vireska::TranslationResult* result);
+    QString TraceInputFor() const;
+    void RememberTraceInput(const QString& input, int stepLimit);
+    bool AskTraceInput(QString& input, int& stepLimit);
+    void ShowTraceTable(vireska::TraceTable table);
+    void SelectTracedLine(int line);
+
     // Documents (MainFormDocument.cpp).
     bool SaveDocument();
     bool SaveDocumentAs();
@@ -167,4 +186,7 @@ private:
     QTimer commandUpdateTimer_;
     bool commandUpdateAttached_ = true;
     bool shown_ = false;
+    std::shared_ptr<const vireska::TranslationResult> lastTranslation_;
+    QString unnamedTraceInput_;
+    TraceWindow* traceWindow_ = nullptr;
 };

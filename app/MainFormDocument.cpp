@@ -44,6 +44,7 @@ bool TMainForm::ConfirmSave() {
 
 void TMainForm::EmptyResultPanes() {
     CodeRunCmd->setEnabled(false);
+    SetTraceTranslation(nullptr);
     Code->ClearLines();
     CodeDebug->ResetErrorColours();
     CodeDebug->SetMessages(QString());

@@ -75,6 +75,7 @@ void TMainForm::ResetTranslation() {
     CodeDebug->ResetErrorColours();
     CodeDebug->SetMessages(QString());
     CodeRunCmd->setEnabled(true);
+    SetTraceTranslation(nullptr);
 }
 
 void TMainForm::SourceTranslate() {
@@ -142,4 +143,5 @@ void TMainForm::ShowTranslation(const vireska::TranslationResult& result) {
     }
     Code->SetText(JoinLines(result.pascalLines, true));
     SourceDebug->SetMessages(JoinLines(result.messages, false));
+    SetTraceTranslation(&result);
 }

@@ -54,12 +54,11 @@ QByteArray NormalisedInput(QByteArray input) {
 
 }  // namespace
 
-TraceOutcome RunTrace(const TraceRequest& request, const CompilerSetup& compiler,
+TraceOutcome RunTrace(const TraceRequest& request, const QString& compiler,
                       const std::function<void()>& processEvents) {
     TraceOutcome outcome;
-    if (const auto missing = FirstMissingFile(compiler)) {
+    if (compiler.isEmpty()) {
         outcome.status = TraceOutcome::Status::NoCompiler;
-        outcome.missingFile = *missing;
         return outcome;
     }
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vireska-trace-XXXXXX"));
@@ -80,7 +79,7 @@ TraceOutcome RunTrace(const TraceRequest& request, const CompilerSetup& compiler
     compile.setWorkingDirectory(folder.path());
     compile.setProcessChannelMode(QProcess::MergedChannels);
     compile.setStandardInputFile(QProcess::nullDevice());
-    compile.start(compiler.Program, {QStringLiteral("-l-"), QStringLiteral("-vi-"),
+    compile.start(compiler, {QStringLiteral("-l-"), QStringLiteral("-vi-"),
                                      QStringLiteral("-Xs"), QStringLiteral("-FU") + folder.path(),
                                      QStringLiteral("-o") + program, pascal});
     WaitFor(compile, QDeadlineTimer(120000), processEvents);
