@@ -35,7 +35,8 @@ figure() {
 
 quietly cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 quietly cmake --build "$build_dir" -j "$(nproc)" --target \
-  translate_vs_compile keystroke_side_by_side window_side_by_side
+  translate_vs_compile keystroke_side_by_side window_side_by_side \
+  trace_vs_plain trace_table_side_by_side
 
 export QT_QPA_PLATFORM=offscreen
 echo "| Figure | Vireska | Reference | Ratio | Goal | Met |"
@@ -43,5 +44,7 @@ echo "|---|---:|---:|---:|---|---|"
 figure "$build_dir/translator/bench/translate_vs_compile" "$@"
 figure "$build_dir/editor/bench/keystroke_side_by_side" "$@"
 figure "$build_dir/app/bench/window_side_by_side" "$@"
+figure "$build_dir/trace/trace_vs_plain" "$@"
+figure "$build_dir/app/bench/trace_table_side_by_side" "$@"
 echo
 echo "Medians of runs taken in turns; $(nproc) cores, Free Pascal $(fpc -iV), $(date -u +%Y-%m-%d)."
