@@ -2,6 +2,8 @@
 // The optional first argument names a program to open at start-up.
 // "--screenshot FILE" translates that program, saves a picture of the
 // window as FILE (PNG) and quits: how the documentation's picture is made.
+// "--trace-screenshot FILE" does the same for the trace table's window,
+// with the input of the program's "! ΕΙΣΟΔΟΣ:" lines.
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +11,7 @@
 
 #include "GreekTranslation.h"
 #include "MainForm.h"
+#include "TraceWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -24,6 +27,11 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("Translate, save a picture of the window, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption traceScreenshot(
+        QStringLiteral("trace-screenshot"),
+        QStringLiteral("Translate, open the trace table, save a picture of it, quit."),
+        QStringLiteral("file"));
+    parser.addOption(traceScreenshot);
     parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("A .glo file to open."));
     parser.process(application);
 
@@ -39,6 +47,20 @@ int main(int argc, char* argv[]) {
             QTimer::singleShot(500, &MainForm, [&MainForm, picture] {
                 const bool saved = MainForm.grab().save(picture, "PNG");
                 QApplication::exit(saved ? 0 : 1);
+            });
+        });
+    }
+    if (parser.isSet(traceScreenshot)) {
+        const QString picture = parser.value(traceScreenshot);
+        MainForm.TraceInputPrompt = [](QString&, int&) { return true; };
+        QTimer::singleShot(500, &MainForm, [&MainForm, picture] {
+            MainForm.SourceTranslateCmd->trigger();
+            MainForm.CodeTraceCmd->trigger();
+            TraceWindow* window = MainForm.TraceTableWindow();
+            if (!window) return QApplication::exit(1);
+            for (int step = 0; step < 6; ++step) window->NextStep();
+            QTimer::singleShot(500, window, [window, picture] {
+                QApplication::exit(window->grab().save(picture, "PNG") ? 0 : 1);
             });
         });
     }
