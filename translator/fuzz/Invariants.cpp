@@ -10,7 +10,17 @@ namespace {
 
 bool SameResult(const TranslationResult& a, const TranslationResult& b) {
     return a.pascalLines == b.pascalLines && a.messages == b.messages && a.failed == b.failed &&
-           a.lineIndent == b.lineIndent && a.lineCount == b.lineCount;
+           a.lineIndent == b.lineIndent && a.lineCount == b.lineCount && a.codeLineSource == b.codeLineSource;
+}
+
+// The Code pane's lines: the Pascal entries split at their embedded CR LF.
+size_t PaneLineCount(const std::vector<std::string>& pascalLines) {
+    size_t count = 0;
+    for (const std::string& line : pascalLines) {
+        ++count;
+        for (size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at + 2)) ++count;
+    }
+    return count;
 }
 
 // Reads the line number of an error line "Name(N) Σφάλμα: …"; -1 when the
@@ -49,9 +59,11 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     return lines;
 }
 
-std::string CheckTranslation(const std::vector<std::string>& lines, const std::string& documentName) {
-    const TranslationResult first = Translate(lines, documentName);
-    const TranslationResult second = Translate(lines, documentName);
+std::string CheckTranslation(const std::vector<std::string>& lines, const std::string& documentName,
+                             LanguageLevel level, bool* accepted) {
+    const TranslationResult first = Translate(lines, documentName, level);
+    const TranslationResult second = Translate(lines, documentName, level);
+    if (accepted) *accepted = !first.failed;
     if (!SameResult(first, second)) return "the same input gave two different results";
     if (first.lineCount != static_cast<int>(lines.size())) return "line count differs from the input";
     if (first.lineIndent.size() != lines.size()) return "one indentation level per source line expected";
@@ -62,10 +74,15 @@ std::string CheckTranslation(const std::vector<std::string>& lines, const std::s
         const std::string summary = "μεταφράστηκαν "_cp.str() + std::to_string(lines.size()) +
                                     " γραμμές κώδικα."_cp.str();
         if (first.messages.back() != summary) return "the last message is not the summary line";
+        if (first.codeLineSource.size() != PaneLineCount(first.pascalLines))
+            return "the line map does not give one source line per Code line";
+        for (int source : first.codeLineSource)
+            if (source < 0 || source > static_cast<int>(lines.size())) return "the line map names a line past the text";
         return {};
     }
 
     if (!first.pascalLines.empty()) return "failure with Pascal lines";
+    if (!first.codeLineSource.empty()) return "failure with a line map";
     if (first.messages.empty()) return "failure without a message";
     long previous = -1;
     for (const std::string& message : first.messages) {
