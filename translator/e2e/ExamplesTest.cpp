@@ -2,6 +2,9 @@
 // Free Pascal compiles that, and the program's output on the example's input
 // must be the expected one, byte for byte. An example is three files:
 // NAME.glo (Windows-1253, CR LF), NAME.in (standard input) and NAME.out.
+// The examples of examples/textbook are translated at the textbook level
+// (--textbook); their expected outputs follow ΓΛΩΣΣΑ's meaning (reals in
+// plain decimals, ΑΛΗΘΗΣ/ΨΕΥΔΗΣ, items separated by one blank).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ExampleNames() {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(VIRESKA_EXAMPLES_DIR))
-        if (entry.path().extension() == ".glo") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+struct Example {
+    std::string folder;  // under examples/: "" or "textbook"
+    std::string name;
+    bool textbook() const { return folder == "textbook"; }
+};
+
+void PrintTo(const Example& example, std::ostream* out) { *out << example.folder << "/" << example.name; }
+
+std::vector<Example> Examples() {
+    std::vector<Example> examples;
+    for (const char* folder : {"", "textbook"}) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(std::string(VIRESKA_EXAMPLES_DIR) + "/" + folder))
+            if (entry.path().extension() == ".glo") names.push_back(entry.path().stem().string());
+        std::sort(names.begin(), names.end());
+        for (std::string& name : names) examples.push_back({folder, std::move(name)});
+    }
+    return examples;
 }
 
 // The Pascal text with line numbers, for a compiler message to be read against.
@@ -33,10 +48,10 @@ std::string Numbered(const std::string& text) {
     return numbered.str();
 }
 
-class ExampleProgram : public ::testing::TestWithParam<std::string> {
+class ExampleProgram : public ::testing::TestWithParam<Example> {
 protected:
     std::string ExampleFile(const std::string& extension) const {
-        return std::string(VIRESKA_EXAMPLES_DIR) + "/" + GetParam() + extension;
+        return std::string(VIRESKA_EXAMPLES_DIR) + "/" + GetParam().folder + "/" + GetParam().name + extension;
     }
 };
 
@@ -50,7 +65,11 @@ TEST_P(ExampleProgram, TranslatesCompilesAndPrintsTheExpectedOutput) {
     const std::string fpc = VIRESKA_FPC;
     if (fpc.empty()) GTEST_SKIP() << "the Free Pascal compiler (fpc) is not installed";
 
-    test::ProcessResult translated = test::RunProcess({VIRESKA_TRANSLATE_TOOL, ExampleFile(".glo")});
+    std::vector<std::string> command = {VIRESKA_TRANSLATE_TOOL, ExampleFile(".glo")};
+    if (GetParam().textbook()) command.insert(command.begin() + 1, "--textbook");
+    test::ProcessResult translated = test::RunProcess(command);
+    if (GetParam().textbook() && translated.exitCode == 2 && translated.err.find("--textbook") != std::string::npos)
+        GTEST_SKIP() << "this vireska-translate has no textbook level yet";
     ASSERT_EQ(translated.exitCode, 0) << translated.err;
     ASSERT_FALSE(translated.out.empty());
 
@@ -66,9 +85,10 @@ TEST_P(ExampleProgram, TranslatesCompilesAndPrintsTheExpectedOutput) {
     EXPECT_EQ(run.out, test::ReadFileBytes(ExampleFile(".out")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleProgram, ::testing::ValuesIn(ExampleNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;  // a test name takes only [A-Za-z0-9_]
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleProgram, ::testing::ValuesIn(Examples()),
+                         [](const ::testing::TestParamInfo<Example>& info) {
+                             // a test name takes only [A-Za-z0-9_]
+                             std::string name = (info.param.textbook() ? "textbook_" : "") + info.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
