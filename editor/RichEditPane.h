@@ -46,6 +46,10 @@ public:
     // a separator line. With none, a right click shows no menu.
     void SetContextActions(const QList<QAction*>& actions);
 
+    // Room left of the text for a margin (the line numbers). Positions and
+    // the selection are measured in the viewport, so they do not change.
+    void SetLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+
     // Lines
     int LineCount() const;
     QString Line(int index) const;
