@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Tries vireska-translate on a folder of ΓΛΩΣΣΑ programs written elsewhere
-# (a developer tool, not part of the tests). Every program is converted to
-# Windows-1253 (or read with --utf8 when it holds a character the code page
-# lacks) and translated under a time limit; a crash or a hang is a fault of
-# the translator. The in-subset programs that translate are compiled with fpc
-# and run on their inputs, and their output is set against the expected one:
-# numbers by value, text by words, since reals and separators are printed the
-# Pascal way.
+# (a developer tool, not part of the tests), at the default language level,
+# the textbook level or both. Every program is converted to Windows-1253 (or
+# read with --utf8 when it holds a character the code page lacks) and
+# translated under a time limit; a crash or a hang is a fault of the
+# translator. The programs that translate are compiled with fpc and run on
+# their inputs, and their output is set against the expected one: numbers by
+# value, other items by their words. At the default level only the
+# in-subset programs are run (their reals and separators are printed the
+# Pascal way); at the textbook level every program with an expected output
+# is. Each level ends with its figures (accepted / compiled / same output)
+# and the list of its failures with their reasons.
 #
-# Usage: scripts/try-corpus.sh [CORPUS_FOLDER]   (default: ../shared/corpus)
+# Usage: scripts/try-corpus.sh [--textbook | --both] [CORPUS_FOLDER]   (default: ../shared/corpus)
 #   VIRESKA_TRANSLATE  the tool to try (default: build/translator/tool/vireska-translate)
 #   TIME_LIMIT         seconds allowed to each translation and each run (default: 10)
 #   VERBOSE=1          also print both outputs of every run that differs
 set -uo pipefail
 cd "$(dirname "$0")/.."
+levels=(default)
+case ${1:-} in
+  --textbook) levels=(textbook); shift ;;
+  --both) levels=(default textbook); shift ;;
+esac
 corpus=${1:-../shared/corpus}
 tool=${VIRESKA_TRANSLATE:-build/translator/tool/vireska-translate}
 limit=${TIME_LIMIT:-10}
@@ -31,7 +40,6 @@ trap 'rm -rf "$work"' EXIT
 
 declare -A count
 tally() { count[$1]=$(( ${count[$1]:-0} + 1 )); }
-reasons=$work/reasons
 
 # The words and numbers of a text, one to a line.
 tokens() {
@@ -110,7 +118,7 @@ describe_exit() {
 
 # Runs a compiled program on each of its inputs and compares the outputs.
 run_cases() {
-  local name=$1 folder=$2 input expected result outcome
+  local name=$1 folder=$2 prefix=$3 input expected result outcome
   local inputs=()
   [ -f "$folder/$name.in" ] && inputs+=("$folder/$name.in")
   for input in "$folder/$name".case*.in; do [ -f "$input" ] && inputs+=("$input"); done
@@ -121,24 +129,24 @@ run_cases() {
     (cd "$work" && timeout "$limit" "./$name.bin" <"$input" >"$name.run" 2>&1)
     result=$?
     if [ -f "$folder/$name.err" ]; then
-      if [ $result -ne 0 ]; then tally "run: failed, as meant"; else tally "run: ran, though meant to fail"; fi
+      if [ $result -ne 0 ]; then tally "$prefix: run: failed, as meant"; else tally "$prefix: run: ran, though meant to fail"; fi
       echo "      run $(basename "$input"): $(describe_exit $result "$work/$name.run") (meant to fail: $(head -c 90 "$folder/$name.err"))"
       continue
     fi
     if [ $result -ne 0 ]; then
-      tally "run: failed"
+      tally "$prefix: run: failed"
       echo "      run $(basename "$input"): $(describe_exit $result "$work/$name.run")"
       continue
     fi
-    if [ ! -f "$expected" ]; then tally "run: no expected output"; continue; fi
+    if [ ! -f "$expected" ]; then tally "$prefix: run: no expected output"; continue; fi
     outcome=$(compare_outputs "$expected" "$work/$name.run")
     if [ -z "$outcome" ]; then
-      tally "run: same output"
+      tally "$prefix: run: same output"
     elif [ "$outcome" = separators ]; then
-      tally "run: same apart from separators"
+      tally "$prefix: run: same apart from separators"
       echo "      run $(basename "$input"): same numbers and words, run together (no blanks between items)"
     else
-      tally "run: different output"
+      tally "$prefix: run: different output"
       echo "      run $(basename "$input"): $outcome"
       if [ "$verbose" = 1 ]; then
         echo "      expected:"; sed 's/^/        /' "$expected"
@@ -148,49 +156,89 @@ run_cases() {
   done
 }
 
-for group in in-subset out-of-subset; do
+# Translates, compiles and runs the corpus at one level.
+try_level() {
+  local level=$1 group glo name arguments status message
+  local options=()
+  [ "$level" = textbook ] && options=(--textbook)
+  echo "==== $level level"
+  "$tool" "${options[@]}" - </dev/null >/dev/null 2>&1
+  if [ $? -eq 2 ]; then
+    echo "  this vireska-translate has no $level level"
+    return
+  fi
+  for group in in-subset out-of-subset; do
   [ -d "$corpus/$group" ] || continue
   echo "== $group"
   for glo in "$corpus/$group"/*.glo; do
     name=$(basename "$glo" .glo)
-    tally "$group: programs"
+    tally "$level $group: programs"
     if iconv -f UTF-8 -t WINDOWS-1253 "$glo" >"$work/$name.glo" 2>/dev/null; then
       arguments=("$work/$name.glo")
     else
       arguments=(--utf8 "$glo")
     fi
-    timeout "$limit" "$tool" "${arguments[@]}" >"$work/$name.pas" 2>"$work/$name.msg"
+    timeout "$limit" "$tool" "${options[@]}" "${arguments[@]}" >"$work/$name.pas" 2>"$work/$name.msg"
     status=$?
     case $status in
-      0) tally "$group: translated"; echo "  $name: translated" ;;
-      1) tally "$group: rejected"
+      0) tally "$level $group: translated"; echo "  $name: translated" ;;
+      1) tally "$level $group: rejected"
          message=$(head -n1 "$work/$name.msg")
          echo "  $name: rejected: $message"
-         sed -E 's/^[^(]*\([0-9]+\) Σφάλμα: //' <<<"$message" >>"$reasons" ;;
-      2) tally "$group: unreadable"; echo "  $name: not read: $(head -n1 "$work/$name.msg")" ;;
-      124) tally "$group: HANG"; echo "  $name: HANG (no answer in ${limit}s)" ;;
-      *) tally "$group: CRASH"; echo "  $name: CRASH (exit $status)"; sed 's/^/      /' "$work/$name.msg" | head -5 ;;
+         sed -E 's/^[^(]*\([0-9]+\) Σφάλμα: //' <<<"$message" >>"$work/reasons.$level"
+         echo "$group/$name: rejected: $message" >>"$work/failures.$level" ;;
+      2) tally "$level $group: unreadable"; echo "  $name: not read: $(head -n1 "$work/$name.msg")" ;;
+      124) tally "$level $group: HANG"; echo "  $name: HANG (no answer in ${limit}s)" ;;
+      *) tally "$level $group: CRASH"; echo "  $name: CRASH (exit $status)"; sed 's/^/      /' "$work/$name.msg" | head -5 ;;
     esac
-    # Programs beyond the subset are compiled too (a translation that Free
-    # Pascal refuses is worth knowing about) but not run.
+    # At the default level programs beyond the subset are compiled too (a
+    # translation that Free Pascal refuses is worth knowing about) but not run.
     if [ $status -eq 0 ] && [ $have_fpc = 1 ]; then
-      if compile "$name"; then
-        tally "$group: compiled"
-        [ "$group" = in-subset ] && run_cases "$name" "$corpus/$group"
+      if compile "$name" >"$work/compile.log"; then
+        tally "$level $group: compiled"
+        if [ "$group" = in-subset ] || [ "$level" = textbook ]; then
+          run_cases "$name" "$corpus/$group" "$level $group" >"$work/run.log"
+          cat "$work/run.log"
+          sed "s|^ *|$group/$name: |" "$work/run.log" | grep -v ': same numbers and words' >>"$work/failures.$level"
+        fi
       else
-        tally "$group: compile failed"
+        tally "$level $group: compile failed"
+        cat "$work/compile.log"
+        echo "$group/$name: compile failed: $(head -n1 "$work/compile.log" | sed 's/^ *//')" >>"$work/failures.$level"
       fi
     fi
   done
 done
+}
+
+for level in "${levels[@]}"; do try_level "$level"; done
 
 echo
 echo "== Summary"
 for key in $(printf '%s\n' "${!count[@]}" | sed 's/ /~/g' | sort); do
-  printf '  %-32s %d\n' "${key//\~/ }" "${count[${key//\~/ }]}"
+  printf '  %-40s %d\n' "${key//\~/ }" "${count[${key//\~/ }]}"
 done
-if [ -s "$reasons" ]; then
-  echo "== Reasons for rejection (first error of each rejected program)"
-  sort "$reasons" | uniq -c | sort -rn | sed 's/^/  /'
-fi
-[ -z "${count[in-subset: CRASH]:-}${count[in-subset: HANG]:-}${count[out-of-subset: CRASH]:-}${count[out-of-subset: HANG]:-}" ]
+for level in "${levels[@]}"; do
+  programs=0; accepted=0; compiled=0; same=0; runs=0
+  for group in in-subset out-of-subset; do
+    programs=$(( programs + ${count[$level $group: programs]:-0} ))
+    accepted=$(( accepted + ${count[$level $group: translated]:-0} ))
+    compiled=$(( compiled + ${count[$level $group: compiled]:-0} ))
+    same=$(( same + ${count[$level $group: run: same output]:-0} ))
+    for outcome in "same output" "same apart from separators" "different output" "failed"; do
+      runs=$(( runs + ${count[$level $group: run: $outcome]:-0} ))
+    done
+  done
+  echo "== $level level: $accepted of $programs programs accepted, $compiled compiled, $same of $runs runs with the expected output"
+  if [ -s "$work/failures.$level" ]; then
+    echo "   failures:"
+    sed 's/^/     /' "$work/failures.$level"
+  fi
+  if [ -s "$work/reasons.$level" ]; then
+    echo "   reasons for rejection (first error of each rejected program):"
+    sort "$work/reasons.$level" | uniq -c | sort -rn | sed 's/^/     /'
+  fi
+done
+crashes=
+for key in "${!count[@]}"; do case $key in *CRASH*|*HANG*) crashes=1 ;; esac; done
+[ -z "$crashes" ]
