@@ -2,7 +2,9 @@
 // executable: its two tabs, its topics and keywords, and their links.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSet>
@@ -13,6 +15,8 @@
 #include <QTreeWidget>
 
 #include "HelpWindow.h"
+#include "vireska/Codepage.h"
+#include "vireska/Translator.h"
 
 namespace {
 
@@ -56,6 +60,7 @@ TEST_F(HelpWindowTest, ContentsOpensOnTheContentsTabAndShowsTheChosenTopic) {
     EXPECT_EQ(chapters, (QStringList{QStringLiteral("Πώς δουλεύει το Vireska"),
                                      QStringLiteral("Εντολές και πλήκτρα"),
                                      QStringLiteral("Η ΓΛΩΣΣΑ του Vireska"),
+                                     QStringLiteral("Η πλήρης ΓΛΩΣΣΑ του σχολικού βιβλίου"),
                                      QStringLiteral("Μηνύματα λάθους")}));
     QTreeWidgetItem* language = help.ContentsTree->topLevelItem(2);
     ASSERT_GE(language->childCount(), 10);
@@ -113,6 +118,57 @@ TEST_F(HelpWindowTest, EveryKeywordAndTopicLeadsToThePage) {
 
     EXPECT_LT(help.IndexList->row(help.IndexList->findItems(QStringLiteral("ΑΝ"), Qt::MatchExactly)[0]),
               help.IndexList->row(help.IndexList->findItems(QStringLiteral("ΓΙΑ"), Qt::MatchExactly)[0]));
+}
+
+// The text of a <pre> block as the pupil reads it.
+QString PlainText(QString html) {
+    return html.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// Whether this translator has the textbook level yet: until it does, the
+// textbook chapter's programs are not tried.
+bool TextbookLevelPresent() {
+    std::vector<std::string> lines;
+    for (const char* line : {"Πρόγραμμα Α", "Αρχή", "Τέλος_προγράμματος"})
+        lines.push_back(*vireska::Utf8ToCp1253(line));
+    return !vireska::Translate(lines, "help.glo", vireska::LanguageLevel::Textbook).failed;
+}
+
+// Every whole program that the page shows translates without errors: at the
+// textbook level in the textbook chapter, at the default level elsewhere.
+TEST(HelpExamplesTest, EveryProgramOnThePageTranslates) {
+    QFile file(HelpWindow::DefaultHelpFolder() + QStringLiteral("/vireska.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype textbookStart = html.indexOf(QStringLiteral("<h2 id=\"textbook\">"));
+    const qsizetype textbookEnd = html.indexOf(QStringLiteral("<h2"), textbookStart + 1);
+    ASSERT_GE(textbookStart, 0) << "the page has a chapter on the textbook level";
+    const bool textbookPresent = TextbookLevelPresent();
+
+    int programs[2] = {0, 0};
+    const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"), QRegularExpression::DotMatchesEverythingOption);
+    for (auto blocks = pre.globalMatch(html); blocks.hasNext();) {
+        const QRegularExpressionMatch block = blocks.next();
+        const QString text = PlainText(block.captured(1));
+        if (!text.startsWith(QStringLiteral("ΠΡΟΓΡΑΜΜΑ ")) && !text.startsWith(QStringLiteral("Πρόγραμμα ")))
+            continue;  // a piece of a program, or what one prints
+        const bool textbook = block.capturedStart() > textbookStart && block.capturedStart() < textbookEnd;
+        ++programs[textbook];
+        if (textbook && !textbookPresent) continue;
+        std::vector<std::string> lines;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            lines.push_back(vireska::Utf8ToCp1253(line.toStdString()).value_or("?"));
+        const vireska::TranslationResult result = vireska::Translate(
+            lines, "help.glo", textbook ? vireska::LanguageLevel::Textbook : vireska::LanguageLevel::Default);
+        std::string messages;
+        for (const std::string& message : result.messages) messages += vireska::Cp1253ToUtf8(message) + "\n";
+        EXPECT_FALSE(result.failed) << messages << text.toStdString();
+    }
+    EXPECT_GE(programs[false], 2);
+    EXPECT_GE(programs[true], 6);
 }
 
 TEST(HelpWindowMissingTest, MissingHelpSaysWhereItLooked) {
