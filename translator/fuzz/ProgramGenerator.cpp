@@ -299,6 +299,27 @@ private:
         return LogicalExpression(depth);
     }
 
+    // An integer expression inside a real one keeps its own grouping:
+    // "Χ * Α DIV 2" would take DIV on the real Χ * Α.
+    static std::string Grouped(const std::string& text) {
+        int depth = 0;
+        char quote = 0;
+        for (char c : text) {
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '\'' || c == '"') {
+                quote = c;
+            } else if (c == '(' || c == '[') {
+                ++depth;
+            } else if (c == ')' || c == ']') {
+                --depth;
+            } else if (c == ' ' && depth == 0) {
+                return "(" + text + ")";
+            }
+        }
+        return text;
+    }
+
     std::string Divisor() {
         std::string variable = VariablePart(Type::Integer);
         if (!variable.empty() && choices_.OneIn(2)) return variable;
@@ -335,7 +356,7 @@ private:
                 return std::string(choices_.Pick(kRealFunctions)) + "(" + argument + ")";
             }
             case 5: if (!noPower_) return Power(depth); break;
-            case 6: return IntegerExpression(depth);
+            case 6: return Grouped(IntegerExpression(depth));
             case 7: if (std::string call = FunctionCall(Type::Real, depth); !call.empty()) return call; break;
             default: break;
         }
@@ -581,9 +602,13 @@ private:
         } else {
             line += IntegerExpression(1) + " " + Word("ΜΕΧΡΙ") + " " + IntegerExpression(1);
             if (textbook_) {
-                static constexpr std::array<std::string_view, 6> kSteps = {"", "2", "-1", "-3", "Β", "(Α + 1)"};
-                std::string_view step = choices_.Pick(kSteps);
-                if (!step.empty()) line += " " + Word("ΜΕ_ΒΗΜΑ") + " " + std::string(step);
+                static constexpr std::array<std::string_view, 6> kSteps = {"", "2", "-1", "-3", "variable", "sum"};
+                std::string step(choices_.Pick(kSteps));
+                if (step == "variable" || step == "sum") {  // a step known only when the program runs
+                    const std::string variable = VariablePart(Type::Integer);
+                    step = step == "sum" ? "(" + variable + " + 1)" : variable;
+                }
+                if (!step.empty()) line += " " + Word("ΜΕ_ΒΗΜΑ") + " " + step;
             } else if (choices_.OneIn(2)) {
                 line += " ΜΕ_ΒΗΜΑ -1";
             }
