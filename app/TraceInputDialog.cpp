@@ -20,7 +20,7 @@ TraceInputDialog::TraceInputDialog(const QString& input, int stepLimit, QWidget*
     input_->setPlainText(input);
     stepLimit_ = new QSpinBox(this);
     stepLimit_->setObjectName(QStringLiteral("TraceStepLimit"));
-    stepLimit_->setRange(10, 1000000);
+    stepLimit_->setRange(10, 100000);
     stepLimit_->setGroupSeparatorShown(true);
     stepLimit_->setValue(stepLimit);
     auto* limits = new QFormLayout;

@@ -104,8 +104,10 @@ std::string EndingMessage(TraceEnding ending, int runtimeError, const TraceLimit
         return "Η εκτέλεση σταμάτησε: ο πίνακας έφτασε το όριο των " + Grouped(limits.steps) +
                " γραμμών.";
     case TraceEnding::TimeLimit:
-        return "Η εκτέλεση σταμάτησε: πέρασε το όριο των " + std::to_string(limits.seconds) +
-               " δευτερολέπτων.";
+        return limits.seconds == 1
+                   ? "Η εκτέλεση σταμάτησε: πέρασε το όριο του 1 δευτερολέπτου."
+                   : "Η εκτέλεση σταμάτησε: πέρασε το όριο των " +
+                         std::to_string(limits.seconds) + " δευτερολέπτων.";
     case TraceEnding::OutOfInput:
         return "Η εκτέλεση σταμάτησε: το ΔΙΑΒΑΣΕ δεν βρήκε άλλη τιμή εισόδου.";
     case TraceEnding::RuntimeError: return RuntimeErrorText(runtimeError);

@@ -60,6 +60,11 @@ TEST(TraceTable, CutRecordsEndWithTheGivenEnding) {
         EXPECT_EQ(table.rows.back().message, "Η εκτέλεση σταμάτησε: πέρασε το όριο των 5 δευτερολέπτων.") << cut;
     }
     EXPECT_EQ(ReadTrace("L1\nV9 0 0 1\nE0\n", Variables(), {}).ending, TraceEnding::NoEnd);
+    const TraceTable timed = ReadTrace("L4\nC1\nL5\nEt\n", Variables(), {10000, 3});
+    EXPECT_EQ(timed.ending, TraceEnding::TimeLimit);
+    ASSERT_EQ(timed.rows.size(), 2u);
+    EXPECT_EQ(timed.rows[1].line, 5);
+    EXPECT_EQ(timed.rows[1].message, "Η εκτέλεση σταμάτησε: πέρασε το όριο των 3 δευτερολέπτων.");
 }
 
 // Simple CSV reading for the round trip: quoted fields with doubled quotes,
