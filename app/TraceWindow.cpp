@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QFileDialog>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +29,12 @@ void TraceModel::SetTable(vireska::TraceTable table) {
     beginResetModel();
     table_ = std::move(table);
     header_.clear();
-    for (const std::string& title : table_.Header()) header_ << Text(title);
+    // A local's column stands under its subprogram's name.
+    header_ << QStringLiteral("Γραμμή");
+    for (const vireska::TraceColumn& column : table_.columns)
+        header_ << (column.scope.empty() ? Text(column.title)
+                                         : Text(column.scope) + QLatin1Char('\n') + Text(column.title));
+    header_ << QStringLiteral("Συνθήκη") << QStringLiteral("Έξοδος");
     endResetModel();
 }
 
@@ -44,10 +50,29 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const auto row = size_t(index.row());
     const bool lastColumn = index.column() == columnCount() - 1;
-    const bool message = !table_.rows[row].message.empty();
+    const vireska::TraceRow& traced = table_.rows[row];
+    const bool message = traced.kind == vireska::TraceRow::Kind::End;
+    const bool call = traced.kind == vireska::TraceRow::Kind::Call ||
+                      traced.kind == vireska::TraceRow::Kind::Return;
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole: return Text(table_.Cell(row, size_t(index.column())));
+    case Qt::DisplayRole: {
+        QString text = Text(table_.Cell(row, size_t(index.column())));
+        // The line of a row inside a subprogram shows how deep the calls go.
+        if (index.column() == 0 && traced.depth > 0)
+            text = QString(traced.depth, QChar(0x203A)) + QLatin1Char(' ') + text;
+        return text;
+    }
+    case Qt::ToolTipRole:
+        if (index.column() == 0 && traced.depth > 0)
+            return QStringLiteral("Γραμμή %1, μέσα σε %2 κλήσεις").arg(traced.line).arg(traced.depth);
+        return Text(table_.Cell(row, size_t(index.column())));
+    case Qt::FontRole:
+        if (call && lastColumn) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        return {};
     case Qt::TextAlignmentRole:
         return lastColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
     case Qt::ForegroundRole:
@@ -55,6 +80,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::BackgroundRole:
         if (message) return QBrush(QColor(0xff, 0xe8, 0xe8));
+        if (call) return QBrush(QColor(0xe8, 0xf0, 0xff));
         return {};
     default: return {};
     }

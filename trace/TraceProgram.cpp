@@ -3,7 +3,10 @@
 // between "if"/"while"/"until" and "then begin"/"do begin"/";".
 #include "TraceProgram.h"
 
+#include <map>
 #include <string_view>
+
+#include "TranslationState.h"
 
 namespace vireska {
 
@@ -100,9 +103,62 @@ struct TBlock {
     int line = 0;
 };
 
+// The Pascal type that holds a variable's value for comparison.
+std::string ShadowType(const DeclaredVariable& variable) {
+    std::string element;
+    switch (variable.type) {
+    case DeclaredVariable::Type::Integer: element = "int64"; break;
+    case DeclaredVariable::Type::Real: element = "double"; break;
+    case DeclaredVariable::Type::Text: element = "shortstring"; break;
+    case DeclaredVariable::Type::Logical: element = "boolean"; break;
+    }
+    if (variable.dimensions.empty()) return element;
+    std::string bounds;
+    for (std::size_t d = 0; d < variable.dimensions.size() && d < 2; ++d)
+        bounds += (d ? ", 1.." : "1..") + std::to_string(variable.dimensions[d]);
+    return "array[" + bounds + "] of " + element;
+}
+
+// A scope's comparison routine: a copy of every variable, and
+// "vireska_snap(show)" that records (when `show`) every variable or element
+// that differs from its copy, then takes the copy again. It follows a call
+// of a procedure, which may change the caller's variables through its
+// parameters. Written on the line of the scope's "begin".
+std::string SnapshotRoutine(const std::vector<DeclaredVariable>& variables,
+                            const std::string& scope) {
+    std::string shadows, body;
+    for (std::size_t k = 0; k < variables.size(); ++k) {
+        const DeclaredVariable& v = variables[k];
+        if (v.scope != scope || v.dimensions.size() > 2) continue;
+        const std::string copy = "vireska_h" + std::to_string(k);
+        shadows += copy + ": " + ShadowType(v) + "; ";
+        const std::string routine = RecordRoutine(v.type);
+        const std::string index = std::to_string(k);
+        if (v.dimensions.empty()) {
+            body += "if show and (" + v.pascalName + " <> " + copy + ") then " + routine + "(" +
+                    index + ", " + v.pascalName + "); " + copy + " := " + v.pascalName + "; ";
+            continue;
+        }
+        const bool two = v.dimensions.size() == 2;
+        const std::string element = v.pascalName + (two ? "[vireska_i, vireska_j]" : "[vireska_i]");
+        const std::string copied = copy + (two ? "[vireska_i, vireska_j]" : "[vireska_i]");
+        body += "for vireska_i := 1 to " + std::to_string(v.dimensions[0]) + " do ";
+        body += two ? "for vireska_j := 1 to " + std::to_string(v.dimensions[1]) + " do " : "";
+        body += "begin if show and (" + element + " <> " + copied + ") then " + routine + "e(" +
+                index + ", vireska_i, " + (two ? "vireska_j" : "0") + ", " + element + "); " +
+                copied + " := " + element + "; end; ";
+    }
+    return (shadows.empty() ? std::string() : "var " + shadows) +
+           "procedure vireska_snap(show: boolean); var vireska_i, vireska_j: longint; begin " +
+           body + "end; ";
+}
+
 class TInstrumenter {
 public:
-    explicit TInstrumenter(const TranslationResult& result) : variables_(result.variables) {}
+    explicit TInstrumenter(const TranslationResult& result) : variables_(result.variables) {
+        for (const DeclaredVariable& variable : variables_)
+            if (!variable.scope.empty()) scopes_.emplace(TransliterateLine(variable.scope), variable.scope);
+    }
 
     std::vector<std::string> Build(const std::vector<TPaneLine>& lines) {
         std::vector<std::string> out;
@@ -110,18 +166,43 @@ public:
             const TPaneLine& line = lines[i];
             const std::string code = Trim(line.code);
             const std::string indent = line.code.substr(0, line.code.find_first_not_of(' '));
-            std::string traced = inBody_ ? BodyLine(code, line.source) : HeadLine(code, lines, i);
+            const bool atMargin = indent.empty() && !code.empty();
+            std::string traced;
+            if (atMargin && (code == "end;" || code == "end.") && inBody_) {
+                traced = EndOfScope(code, line.source, out);
+            } else if (inBody_ && !helper_) {
+                traced = BodyLine(code, line.source);
+            } else if (!inBody_) {
+                traced = HeadLine(code, lines, i);
+            }
             out.push_back(traced.empty() && !code.empty() ? line.code + line.comment
                                                           : indent + traced + line.comment);
-            if (code == "begin" && indent.empty()) inBody_ = true;
-            if (code == "end.") inBody_ = false;
+            if (atMargin && code == "begin") {
+                inBody_ = true;
+                scopeBegin_ = out.size() - 1;
+                if (!helper_ && !scopeName_.empty()) {
+                    out.back() += " vireska_enter(" + std::to_string(headingSource_) + ", '" +
+                                  Literal(scopeName_) + "');";
+                    for (const std::string& parameter : parameters_)
+                        if (const std::string record = RecordTarget(parameter); !record.empty())
+                            out.back() += " " + record;
+                }
+            }
         }
         return out;
     }
 
 private:
-    // Before the body only the unit is added: after the heading, or into
-    // the uses clause that follows it.
+    static std::string Literal(const std::string& text) {
+        std::string literal;
+        for (char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+        return literal;
+    }
+
+    // Before a body: the unit goes after the heading or into the uses
+    // clause that follows it; a subprogram's heading names the scope of the
+    // body that follows (the translator's own helpers, made from no source
+    // line, are left as they are).
     std::string HeadLine(const std::string& code, const std::vector<TPaneLine>& lines,
                          std::size_t i) {
         const std::string unit = TraceUnitName;
@@ -131,7 +212,52 @@ private:
             const bool usesNext = i + 1 < lines.size() && Trim(lines[i + 1].code).starts_with("uses ");
             if (!usesNext) return code + " uses " + unit + ";";
         }
+        const bool heading = code.starts_with("function ") || code.starts_with("procedure ");
+        if (heading && !code.ends_with(" forward;") && lines[i].code.starts_with(code.substr(0, 1))) {
+            const std::size_t nameStart = code.find(' ') + 1;
+            const std::size_t nameEnd = code.find_first_of("(:;", nameStart);
+            const std::string name = Trim(code.substr(nameStart, nameEnd - nameStart));
+            helper_ = lines[i].source == 0;
+            headingSource_ = lines[i].source;
+            parameters_ = Parameters(code);
+            const auto found = scopes_.find(name);
+            scope_ = found != scopes_.end() ? found->second : std::string();
+            scopeName_ = found != scopes_.end() ? found->second : name;
+        }
         return {};
+    }
+
+    // The names of a heading's parameters: "(a, b: longint; var c: double)".
+    static std::vector<std::string> Parameters(const std::string& heading) {
+        std::vector<std::string> names;
+        const std::size_t open = heading.find('('), close = heading.find(')');
+        if (open == std::string::npos || close == std::string::npos) return names;
+        std::string group;
+        for (std::size_t i = open + 1; i <= close; ++i) {
+            if (heading[i] != ';' && heading[i] != ')') {
+                group += heading[i];
+                continue;
+            }
+            std::string list = Trim(group.substr(0, group.find(':')));
+            if (list.starts_with("var ")) list = Trim(list.substr(4));
+            if (list.starts_with("const ")) list = Trim(list.substr(6));
+            for (const std::string& name : SplitTopLevel(list)) names.push_back(name);
+            group.clear();
+        }
+        return names;
+    }
+
+    // The "end;" of a subprogram or the "end." of the program: the scope's
+    // comparison routine goes before its "begin" if a statement used it.
+    std::string EndOfScope(const std::string& code, int source, std::vector<std::string>& out) {
+        std::string traced;
+        if (!helper_ && code == "end;") traced = "vireska_leave(" + std::to_string(source) + "); end;";
+        if (snapshotUsed_) out[scopeBegin_] = SnapshotRoutine(variables_, scope_) + out[scopeBegin_];
+        inBody_ = helper_ = snapshotUsed_ = false;
+        scope_.clear();
+        scopeName_.clear();
+        blocks_.clear();
+        return traced;
     }
 
     // The call that records the value a target (a variable or an element
@@ -141,7 +267,7 @@ private:
         const std::string name = Trim(target.substr(0, open));
         for (std::size_t k = 0; k < variables_.size(); ++k) {
             const DeclaredVariable& variable = variables_[k];
-            if (variable.pascalName != name || !variable.scope.empty()) continue;
+            if (variable.pascalName != name || variable.scope != scope_) continue;
             const std::string index = std::to_string(k);
             if (open == std::string::npos) {
                 if (!variable.dimensions.empty()) return {};
@@ -157,7 +283,6 @@ private:
         }
         return {};
     }
-
     std::string Step(int source) const { return "vireska_line(" + std::to_string(source) + "); "; }
 
     static std::string Between(const std::string& code, std::size_t front, std::size_t back) {
@@ -223,22 +348,68 @@ private:
         return Statement(code, source);
     }
 
-    // A simple statement: a step of its own, then the values it gave.
-    std::string Statement(const std::string& code, int source) const {
-        std::string records;
-        if (code.starts_with("readln(") && code.ends_with(");")) {
-            for (const std::string& target : SplitTopLevel(Between(code, 7, 2)))
-                records += " " + RecordTarget(target);
-        } else if (!code.starts_with("write") && !code.starts_with("readln")) {
-            const std::size_t assign = AssignmentAt(code);
-            if (assign != std::string::npos) records = " " + RecordTarget(code.substr(0, assign));
+    // Simple statements (one, or several on one line): a step of their
+    // own, then the values they gave. Any other statement (a procedure's
+    // call) is followed by a comparison of the scope's variables.
+    std::string Statement(const std::string& code, int source) {
+        std::string traced = Step(source);
+        for (const std::string& statement : SplitStatements(code)) {
+            std::string records;
+            if (statement.starts_with("readln(") && statement.ends_with(")")) {
+                for (const std::string& target :
+                     SplitTopLevel(statement.substr(7, statement.size() - 8)))
+                    records += " " + RecordTarget(target);
+            } else if (statement.starts_with("write") || statement.starts_with("readln") ||
+                       statement.starts_with("if ")) {
+            } else if (const std::size_t assign = AssignmentAt(statement);
+                       assign != std::string::npos && !statement.starts_with("if ")) {
+                records = " " + RecordTarget(statement.substr(0, assign));
+            } else {
+                snapshotUsed_ = true;
+                traced += "vireska_snap(false); ";
+                records = " vireska_snap(true);";
+            }
+            traced += statement + ";" + records + " ";
         }
-        return Step(source) + code + records;
+        return traced.substr(0, traced.size() - 1);
+    }
+
+    // The statements of a line: its parts between the semicolons that stand
+    // outside literals and brackets.
+    static std::vector<std::string> SplitStatements(const std::string& code) {
+        std::vector<std::string> statements;
+        int depth = 0;
+        bool inLiteral = false;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const char c = code[i];
+            if (c == '\'') inLiteral = !inLiteral;
+            if (inLiteral) continue;
+            if (c == '(' || c == '[') ++depth;
+            if (c == ')' || c == ']') --depth;
+            if (c == ';' && depth == 0) {
+                if (const std::string part = Trim(code.substr(start, i - start)); !part.empty())
+                    statements.push_back(part);
+                start = i + 1;
+            }
+        }
+        if (const std::string part = Trim(code.substr(start)); !part.empty())
+            statements.push_back(part);
+        return statements;
     }
 
     const std::vector<DeclaredVariable>& variables_;
+    // Subprograms by their Pascal name, with their ΓΛΩΣΣΑ name.
+    std::map<std::string, std::string> scopes_;
     std::vector<TBlock> blocks_;
     bool inBody_ = false;
+    bool helper_ = false;        // the body of a helper the translator added
+    bool snapshotUsed_ = false;  // a statement of this body compares the variables
+    std::string scope_;          // "" for the main program
+    std::string scopeName_;      // the subprogram's ΓΛΩΣΣΑ name (its Pascal one if unknown)
+    std::size_t scopeBegin_ = 0;
+    int headingSource_ = 0;
+    std::vector<std::string> parameters_;
 };
 
 }  // namespace

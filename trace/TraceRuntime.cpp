@@ -28,6 +28,8 @@ procedure vireska_inte(v, i, j: longint; x: int64);
 procedure vireska_reale(v, i, j: longint; x: double);
 procedure vireska_texte(v, i, j: longint; const x: shortstring);
 procedure vireska_boole(v, i, j: longint; x: boolean);
+procedure vireska_enter(n: longint; const name: shortstring);
+procedure vireska_leave(n: longint);
 
 implementation
 
@@ -52,6 +54,9 @@ var
   stepFilled: boolean = false;
   steps: longint = 0;
   deadline: int64 = 0;
+  currentLine: longint = 0;
+  callerLines: array of longint;
+  depth: longint = 0;
 
 procedure flushRecords;
 begin
@@ -119,6 +124,7 @@ begin
   put('L');
   putNumber(n);
   put(#10);
+  currentLine := n;
 end;
 
 procedure vireska_line(n: longint);
@@ -197,6 +203,34 @@ end;
 procedure vireska_bool(v: longint; x: boolean);
 begin
   vireska_boole(v, 0, 0, x);
+end;
+
+{ A call enters a subprogram (its line and name) and leaves it (the line
+  of its end). }
+procedure vireska_enter(n: longint; const name: shortstring);
+begin
+  if depth >= length(callerLines) then setlength(callerLines, 2 * depth + 16);
+  callerLines[depth] := currentLine;
+  inc(depth);
+  startStep(n);
+  put('P');
+  putNumber(n);
+  put(' ');
+  putText(@name[1], length(name));
+  put(#10);
+  stepFilled := true;
+end;
+
+procedure vireska_leave(n: longint);
+begin
+  startStep(n);
+  put('Q'#10);
+  stepFilled := true;
+  { the caller's statement goes on: what it gives belongs to its line }
+  if depth > 0 then begin
+    dec(depth);
+    startStep(callerLines[depth]);
+  end;
 end;
 
 { Output: whatever the program writes becomes an output record of the

@@ -148,10 +148,25 @@ public:
         CloseStep();
         row_ = TraceRow{};
         row_.line = line;
+        row_.depth = depth_;
         inStep_ = true;
     }
 
     void Condition(bool value) { row_.condition = value ? kTrue : kFalse; }
+
+    void Enter(std::string_view name) {
+        row_.kind = TraceRow::Kind::Call;
+        row_.scope = std::string(name);
+        row_.depth = ++depth_;
+        row_.message = "Κλήση " + row_.scope;
+    }
+
+    void Leave() {
+        row_.kind = TraceRow::Kind::Return;
+        if (!scopes_.empty()) row_.scope = scopes_.back();
+        row_.message = "Επιστροφή από " + row_.scope;
+        if (depth_ > 0) --depth_;
+    }
     void Output(std::string_view bytes) { row_.output += bytes; }
 
     bool Value(TRecordReader& reader) {
@@ -179,7 +194,9 @@ public:
         table_.runtimeError = runtimeError;
         if (ending != TraceEnding::Normal) {
             TraceRow last;
+            last.kind = TraceRow::Kind::End;
             last.line = row_.line;
+            last.depth = depth_;
             last.message = EndingMessage(ending, runtimeError, limits);
             table_.rows.push_back(std::move(last));
         }
@@ -199,7 +216,23 @@ private:
         inStep_ = false;
         while (!row_.output.empty() && (row_.output.back() == '\n' || row_.output.back() == '\r'))
             row_.output.pop_back();
-        if (row_.cells.empty() && row_.condition.empty() && row_.output.empty()) return;
+        if (row_.kind == TraceRow::Kind::Call) scopes_.push_back(row_.scope);
+        if (row_.kind == TraceRow::Kind::Return && !scopes_.empty()) scopes_.pop_back();
+        if (row_.cells.empty() && row_.condition.empty() && row_.output.empty() &&
+            row_.message.empty())
+            return;
+        // A counted loop written as a while loop gives its counter and its
+        // test as two steps of one line: on paper they are one row.
+        if (!table_.rows.empty() && row_.cells.empty() && row_.output.empty() &&
+            row_.message.empty()) {
+            TraceRow& previous = table_.rows.back();
+            if (previous.line == row_.line && previous.kind == TraceRow::Kind::Step &&
+                previous.depth == row_.depth && previous.condition.empty() &&
+                previous.output.empty() && !previous.cells.empty()) {
+                previous.condition = row_.condition;
+                return;
+            }
+        }
         table_.rows.push_back(row_);
     }
 
@@ -223,7 +256,8 @@ private:
         for (std::size_t c = 0; c < keyOrder.size(); ++c) {
             const TKey& key = order_[keyOrder[c]];
             columnOfKey[keyOrder[c]] = static_cast<int>(c);
-            table_.columns.push_back({Title(key), key.variable, key.i, key.j});
+            table_.columns.push_back({Title(key), Cp1253ToUtf8(variables_[key.variable].scope),
+                                      key.variable, key.i, key.j});
         }
         for (TraceRow& row : table_.rows) {
             for (TraceCell& cell : row.cells) cell.column = columnOfKey[cell.column];
@@ -238,6 +272,8 @@ private:
     TraceTable table_;
     TraceRow row_;
     bool inStep_ = false;
+    int depth_ = 0;
+    std::vector<std::string> scopes_;  // the calls open, innermost last
 };
 
 }  // namespace
@@ -258,6 +294,14 @@ TraceTable ReadTrace(std::string_view records, const std::vector<DeclaredVariabl
             break;
         }
         case 'C': builder.Condition(reader.Rest() == "1"); break;
+        case 'P': {
+            const auto line = reader.Number();
+            const auto name = line && reader.Skip(' ') ? reader.Text() : std::nullopt;
+            ok = name.has_value();
+            if (ok) builder.Enter(*name);
+            break;
+        }
+        case 'Q': builder.Leave(); break;
         case 'V': ok = builder.Value(reader); break;
         case 'O': {
             const auto bytes = reader.Text();
@@ -338,7 +382,8 @@ std::string RuntimeErrorText(int code) {
 
 std::vector<std::string> TraceTable::Header() const {
     std::vector<std::string> header = {"Γραμμή"};
-    for (const TraceColumn& column : columns) header.push_back(column.title);
+    for (const TraceColumn& column : columns)
+        header.push_back(column.scope.empty() ? column.title : column.scope + ": " + column.title);
     header.push_back("Συνθήκη");
     header.push_back("Έξοδος");
     return header;
@@ -359,8 +404,23 @@ std::string TraceTable::Cell(std::size_t row, std::size_t column) const {
 
 std::vector<std::string> TraceTable::ValuesAt(std::size_t row) const {
     std::vector<std::string> values(columns.size());
-    for (std::size_t r = 0; r <= row && r < rows.size(); ++r)
-        for (const TraceCell& cell : rows[r].cells) values[cell.column] = cell.text;
+    // Each call starts its subprogram's locals afresh and its return gives
+    // the caller's back.
+    std::vector<std::vector<std::string>> saved;
+    for (std::size_t r = 0; r <= row && r < rows.size(); ++r) {
+        const TraceRow& current = rows[r];
+        if (current.kind == TraceRow::Kind::Call) {
+            saved.push_back(values);
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].scope == current.scope) values[c].clear();
+        }
+        if (current.kind == TraceRow::Kind::Return && !saved.empty()) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].scope == current.scope) values[c] = saved.back()[c];
+            saved.pop_back();
+        }
+        for (const TraceCell& cell : current.cells) values[cell.column] = cell.text;
+    }
     return values;
 }
 

@@ -17,9 +17,10 @@
 //   R<code>                  a run-time error ended the run
 //   E<kind>                  the end: 0 normal, s step limit, t time limit,
 //                            i no more input, r run-time error
-// Reserved for subprograms: P<depth> <name length>:<name> when a call
-// enters a subprogram and Q when it returns; the values of its locals name
-// variables whose scope is that subprogram.
+//   P<line> <length>:<name>  (after L) the step enters subprogram <name>
+//   Q                        (after L) the step returns from the subprogram
+// The values of a subprogram's locals name variables whose scope is that
+// subprogram.
 #pragma once
 
 #include <string>
@@ -41,6 +42,7 @@ struct TraceLimits {
 
 struct TraceColumn {
     std::string title;  // UTF-8: "Α", "Π[3]", "ΠΙΝ[1, 2]"
+    std::string scope;  // UTF-8: the subprogram of a local, "" for the main program's
     int variable = 0;   // index into the translation's variables
     int i = 0, j = 0;   // the element, 0 for a simple variable
 };
@@ -51,11 +53,15 @@ struct TraceCell {
 };
 
 struct TraceRow {
+    enum class Kind { Step, Call, Return, End };
+    Kind kind = Kind::Step;
     int line = 0;                  // the ΓΛΩΣΣΑ line
+    int depth = 0;                 // subprogram calls open at this row (0: the main program)
+    std::string scope;             // a call's or return's subprogram (UTF-8)
     std::vector<TraceCell> cells;  // the values given on this row, by column
     std::string condition;         // "", "ΑΛΗΘΗΣ" or "ΨΕΥΔΗΣ"
     std::string output;            // what the row wrote, without its line end
-    std::string message;           // the last row's account of an early end
+    std::string message;           // a call, a return, or the account of an early end
 };
 
 struct TraceTable {
@@ -64,12 +70,14 @@ struct TraceTable {
     TraceEnding ending = TraceEnding::NoEnd;
     int runtimeError = 0;
 
-    // "Γραμμή", the variable columns, "Συνθήκη", "Έξοδος".
+    // "Γραμμή", the variable columns (a local as "ΥΠΟΠΡΟΓΡΑΜΜΑ: Χ"),
+    // "Συνθήκη", "Έξοδος".
     std::vector<std::string> Header() const;
     // The text of one cell of the whole table (columns as in Header).
     std::string Cell(std::size_t row, std::size_t column) const;
     // The value of every variable column after `row`: what it was given
-    // last at or before that row ("" for none yet).
+    // last at or before that row ("" for none yet); a subprogram's locals
+    // as its innermost open call has them.
     std::vector<std::string> ValuesAt(std::size_t row) const;
 };
 

@@ -37,13 +37,11 @@ struct TracedRun {
     TraceTable table;
 };
 
-inline TracedRun TraceProgram(const std::vector<std::string>& program, const std::string& input,
-                              LanguageLevel level = LanguageLevel::Default,
-                              TraceLimits limits = {}) {
+// Compiles the trace build of a translation and runs it.
+inline TracedRun TraceTranslation(TranslationResult translation, const std::string& input,
+                                  TraceLimits limits = {}) {
     TracedRun run;
-    run.translation = Translate(ToCp1253(program), UnnamedDocument, level);
-    EXPECT_FALSE(run.translation.failed);
-    if (run.translation.failed) return run;
+    run.translation = std::move(translation);
     TemporaryFolder folder;
     std::string pascal;
     for (const std::string& line : BuildTracedProgram(run.translation))
@@ -60,6 +58,15 @@ inline TracedRun TraceProgram(const std::vector<std::string>& program, const std
     run.records = ReadWholeFile(recordPath);
     run.table = ReadTrace(run.records, run.translation.variables, limits);
     return run;
+}
+
+inline TracedRun TraceProgram(const std::vector<std::string>& program, const std::string& input,
+                              LanguageLevel level = LanguageLevel::Default,
+                              TraceLimits limits = {}) {
+    TranslationResult translation = Translate(ToCp1253(program), UnnamedDocument, level);
+    EXPECT_FALSE(translation.failed);
+    if (translation.failed) return {};
+    return TraceTranslation(std::move(translation), input, limits);
 }
 
 // The whole table, its header first, a row of cells per line.
