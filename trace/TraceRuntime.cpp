@@ -57,6 +57,8 @@ var
   currentLine: longint = 0;
   callerLines: array of longint;
   depth: longint = 0;
+  lastError: longint = 0;
+  earlierErrorProc: TErrorProc = nil;
 
 procedure flushRecords;
 begin
@@ -269,6 +271,14 @@ procedure inputClose(var t: TextRec);
 begin
 end;
 
+{ A run-time error, also where the program turns it into an exception
+  (with the sysutils unit): its number for the end record. }
+procedure noteError(errno: longint; address: codepointer; frame: pointer);
+begin
+  lastError := errno;
+  if assigned(earlierErrorProc) then earlierErrorProc(errno, address, frame);
+end;
+
 procedure readInput(const path: shortstring);
 var f: file; got: longint;
 begin
@@ -296,6 +306,8 @@ begin
 {$ifdef unix}
   if (code = 0) and (seconds > 0) then deadline := fptime + seconds;
 {$endif}
+  earlierErrorProc := errorproc;
+  errorproc := @noteError;
   flush(output);
   TextRec(output).inoutfunc := @outputWrite;
   TextRec(output).flushfunc := @outputWrite;
@@ -309,9 +321,9 @@ end;
 initialization
   start;
 finalization
-  if erroraddr <> nil then begin
+  if (erroraddr <> nil) or (exitcode <> 0) then begin
     put('R');
-    putNumber(exitcode);
+    if lastError <> 0 then putNumber(lastError) else putNumber(exitcode);
     put(#10);
     finish('r');
   end else

@@ -118,3 +118,29 @@ TEST(SubprogramTrace, CountedLoopWithANegativeStepAsAWhileLoop) {
 
 }  // namespace
 }  // namespace vireska::test
+
+namespace vireska::test {
+namespace {
+
+// With the sysutils unit a run-time error becomes an exception that ends
+// the program with a code of its own: the table still names the error.
+TEST(SubprogramTrace, RuntimeErrorUnderSysutils) {
+    const TracedRun run = TraceTranslation(Shapes({
+        {"program diairesi;", 1},
+        {"uses sysutils;", 0},
+        {"var", 2},
+        {"  a, b: longint;", 3},
+        {"begin", 4},
+        {"  a := 0;", 5},
+        {"  b := 10 div a;", 6},
+        {"end.", 7},
+    }, {{"Α", "a", Type::Integer, {}, ""}, {"Β", "b", Type::Integer, {}, ""}}), "");
+    ExpectCells(run.table, {
+        {"Γραμμή", "Α", "Β", "Συνθήκη", "Έξοδος"},
+        {"5", "0", "", "", ""},
+        {"6", "", "", "", "Σφάλμα εκτέλεσης 200: διαίρεση με το μηδέν."},
+    });
+}
+
+}  // namespace
+}  // namespace vireska::test
