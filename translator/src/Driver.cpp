@@ -8,6 +8,7 @@
 #include "Cp1253Literal.h"
 #include "Text.h"
 #include "TranslationState.h"
+#include "textbook/Textbook.h"
 #include "vireska/Translator.h"
 
 namespace vireska {
@@ -146,10 +147,16 @@ void ReportError(TTranslationState& state, const std::string& message, int32_t l
     state.LastErrorLine = lineNumber;
 }
 
+std::vector<std::string> SuccessMessages(int lineCount) {
+    return {BannerName.str(), BannerSubtitle.str(),
+            "μεταφράστηκαν "_cp.str() + std::to_string(lineCount) + " γραμμές κώδικα."_cp.str()};
+}
+
 // Every line is translated, whatever the lines before it produced; a name
 // declared twice ends its line's translation and is reported for it.
 TranslationResult Translate(const std::vector<std::string>& sourceLines,
-                            const std::string& documentName, LanguageLevel /*level*/) {
+                            const std::string& documentName, LanguageLevel level) {
+    if (level == LanguageLevel::Textbook) return textbook::Translate(sourceLines, documentName);
     TTranslationState state;
     state.DocumentName = documentName;
     state.LineIndent.assign(sourceLines.size(), 0);
@@ -177,9 +184,7 @@ TranslationResult Translate(const std::vector<std::string>& sourceLines,
     }
     result.pascalLines = FinishPascalLines(state, result.codeLineSource);
     result.variables = std::move(state.Variables);
-    result.messages = {BannerName.str(), BannerSubtitle.str(),
-                       "μεταφράστηκαν "_cp.str() + std::to_string(lineNumber) +
-                           " γραμμές κώδικα."_cp.str()};
+    result.messages = SuccessMessages(lineNumber);
     return result;
 }
 

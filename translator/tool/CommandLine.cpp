@@ -19,6 +19,8 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
             options.version = true;
         } else if (argument == "--utf8") {
             options.utf8 = true;
+        } else if (argument == "--textbook") {
+            options.textbook = true;
         } else {
             return UsageError{"unknown option '" + argument + "' (see --help)"};
         }
@@ -29,11 +31,13 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
 }
 
 std::string UsageText() {
-    return "Usage: vireska-translate [--utf8] FILE...\n"
+    return "Usage: vireska-translate [--utf8] [--textbook] FILE...\n"
            "Translates ΓΛΩΣΣΑ programs into Pascal, as the window's F5 does.\n"
            "\n"
            "  FILE      a program in Windows-1253 (a .glo file); - reads standard input\n"
            "  --utf8    read the input as UTF-8 instead of Windows-1253\n"
+           "  --textbook translate the full ΓΛΩΣΣΑ of the school textbook\n"
+           "            (subprograms, any loop step, ...) instead of the default language\n"
            "  --help    show this text and exit\n"
            "  --version show the version and exit\n"
            "\n"

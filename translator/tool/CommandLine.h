@@ -20,6 +20,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool utf8 = false;               // read the input as UTF-8 instead of Windows-1253
+    bool textbook = false;           // translate at the textbook language level
     std::vector<std::string> files;  // "-" stands for standard input
 };
 

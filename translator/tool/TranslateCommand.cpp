@@ -37,8 +37,8 @@ void WritePascal(std::ostream& out, const std::vector<std::string>& pascalLines)
 
 // A file that translates prints its Pascal; one with errors prints nothing on
 // standard output, so that a failed translation can never pass for Pascal.
-ExitCode TranslateOneFile(const std::string& path, bool utf8, std::istream& in, std::ostream& out,
-                          std::ostream& err) {
+ExitCode TranslateOneFile(const std::string& path, bool utf8, bool textbook, std::istream& in,
+                          std::ostream& out, std::ostream& err) {
     const std::string shownName = path == "-" ? "standard input" : path;
     std::string reason;
     std::optional<std::string> bytes = ReadSource(path, in, reason);
@@ -54,7 +54,9 @@ ExitCode TranslateOneFile(const std::string& path, bool utf8, std::istream& in, 
             return ExitTrouble;
         }
     }
-    TranslationResult result = Translate(SplitLines(*bytes), DocumentNameOf(path));
+    TranslationResult result =
+        Translate(SplitLines(*bytes), DocumentNameOf(path),
+                  textbook ? LanguageLevel::Textbook : LanguageLevel::Default);
     if (!result.failed) WritePascal(out, result.pascalLines);
     out.flush();  // so that both streams on one terminal come in order
     for (const std::string& message : result.messages) err << Cp1253ToUtf8(message) << '\n';
@@ -79,7 +81,7 @@ int RunTool(const Options& options, std::istream& in, std::ostream& out, std::os
             out << "==> " << path << " <==" << std::endl;
             if (!sameDestination) err << "==> " << path << " <==" << std::endl;
         }
-        worst = std::max<int>(worst, TranslateOneFile(path, options.utf8, in, out, err));
+        worst = std::max<int>(worst, TranslateOneFile(path, options.utf8, options.textbook, in, out, err));
     }
     return worst;
 }

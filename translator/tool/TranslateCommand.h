@@ -12,7 +12,8 @@ namespace vireska::tool {
 
 // Translates one file ("-" for standard input) and writes the Pascal text to
 // `out` and the messages to `err`, both in UTF-8. Returns its exit code.
-ExitCode TranslateOneFile(const std::string& path, bool utf8, std::istream& in, std::ostream& out,
+ExitCode TranslateOneFile(const std::string& path, bool utf8, bool textbook, std::istream& in,
+                          std::ostream& out,
                           std::ostream& err);
 
 // Runs the whole command line (already parsed): help, version or the files

@@ -179,7 +179,7 @@ TEST_F(ToolTest, StreamsThatMeetInOnePlaceGetEachHeaderOnce) {
 TEST_F(ToolTest, HelpAndVersionGoToOutput) {
     ToolRun help = RunWith({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: vireska-translate [--utf8] FILE...\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Usage: vireska-translate [--utf8] [--textbook] FILE...\n")) << help.out;
     EXPECT_EQ(help.err, "");
     ToolRun version = RunWith({"--version"});
     EXPECT_EQ(version.exitCode, 0);
