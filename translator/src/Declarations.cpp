@@ -436,8 +436,10 @@ void DeclareNames(TTranslationState& state, std::string& list, const std::string
     const std::vector<TArrayBracket> brackets = FindArrayBrackets(list);
     if (!brackets.empty()) {
         std::vector<std::string> entries;
-        for (const TArrayBracket& bracket : brackets)
+        for (const TArrayBracket& bracket : brackets) {
             entries.push_back(DeclareArray(state, list, bracket, typeName, lineNumber));
+            if (typeName == "string") state.TextNames.insert(FoldName(state.CurrentName));
+        }
         for (const std::string& entry : entries) {
             const std::size_t at = entry.empty() ? std::string::npos : list.find(entry);
             if (at != std::string::npos) list.erase(at, entry.size());
@@ -450,6 +452,7 @@ void DeclareNames(TTranslationState& state, std::string& list, const std::string
     while (true) {
         const std::size_t comma = list.find(',', start);
         DeclareName(state, list.substr(start, comma - start), lineNumber);
+        if (typeName == "string") state.TextNames.insert(FoldName(state.CurrentName));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -305,6 +305,40 @@ TEnding ChooseEnding(TTranslationState& state, std::string& line) {
     return ending;
 }
 
+// The items of "readln(" + items: split at the commas outside brackets.
+std::vector<std::string> ReadItems(std::string_view items) {
+    std::vector<std::string> result(1);
+    int depth = 0;
+    for (char c : items) {
+        if (c == '[' || c == '(') ++depth;
+        if (c == ']' || c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            result.emplace_back();
+            continue;
+        }
+        result.back() += c;
+    }
+    for (std::string& item : result) item = TrimBoth(item);
+    return result;
+}
+
+// A text read with readln takes the rest of its line, so a text followed by
+// other items would swallow them: then every item gets a readln of its own
+// ("readln(a); readln(praxi); readln(v);"). Other reads stay as they are.
+std::string ReadLinePerItem(const TTranslationState& state, const std::string& text) {
+    const std::vector<std::string> items = ReadItems(std::string_view(text).substr(7));
+    bool textBeforeOthers = false;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const std::string name = items[i].substr(0, items[i].find('['));
+        if (state.TextNames.count(FoldName(TrimBoth(name)))) textBeforeOthers = true;
+    }
+    if (!textBeforeOthers) return text;
+    std::string result;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        result += (i ? "); readln(" : "readln(") + items[i];
+    return result;
+}
+
 // A line that opens a block raises the level of the lines after it.
 bool OpensBlock(std::string_view text) {
     return text.starts_with("for ") || text.starts_with("while ") || text.starts_with("if ") ||
@@ -411,6 +445,7 @@ std::string TranslateStatement(TTranslationState& state, const std::string& line
     text = text == kWriteOnly.view() ? "write" : RewriteAroundLiterals(text, context);
 
     TEnding ending = ChooseEnding(state, text);
+    if (text.starts_with("readln(")) text = ReadLinePerItem(state, text);
     if (BeginsWithWord(text, "end") || BeginsWithWord(text, "until"))
         --state.IndentLevel;
     else if (ending.isCaseLabel && !state.InCaseLabel)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "DeclaredNames.h"
@@ -46,6 +47,9 @@ struct TTranslationState {
     // The declared constants, folded, each with whether it is a number: the
     // names a constant's value may use (with a sign only a number).
     std::unordered_map<std::string, bool> ConstantNames;
+    // The declared text variables and arrays, folded: ΔΙΑΒΑΣΕ reads a text
+    // followed by other items one line per item.
+    std::unordered_set<std::string> TextNames;
     // The bytes of static data the arrays declared so far take.
     long long ArrayBytes = 0;
     // The variables declared so far, in the order they are written.

@@ -1,6 +1,7 @@
 // Golden-file tests of whole translations.
 //
-// Every case is a set of files in tests/data/ that share a base name:
+// Every case is a set of files in tests/data/ (the default language level)
+// or tests/data-textbook/ (the textbook level) that share a base name:
 //
 //   <name>.glo  the ΓΛΩΣΣΑ source. Required.
 //   <name>.pas  the expected Pascal text (the Code pane: every line followed
@@ -68,23 +69,31 @@ std::vector<std::string> ToUtf8(const std::vector<std::string>& lines) {
     return result;
 }
 
-std::vector<std::string> CaseNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(VIRESKA_TEST_DATA))
-        if (entry.path().extension() == ".glo") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+struct GoldenCase {
+    std::string folder;
+    std::string name;
+    LanguageLevel level = LanguageLevel::Default;
+};
+
+std::vector<GoldenCase> CaseNames(const std::string& folder, LanguageLevel level) {
+    std::vector<GoldenCase> cases;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".glo")
+            cases.push_back({folder, entry.path().stem().string(), level});
+    std::sort(cases.begin(), cases.end(),
+              [](const GoldenCase& a, const GoldenCase& b) { return a.name < b.name; });
+    return cases;
 }
 
-class GoldenTest : public ::testing::TestWithParam<std::string> {};
+class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenTest, TranslatesAsRecorded) {
-    const fs::path base = fs::path(VIRESKA_TEST_DATA) / GetParam();
+    const fs::path base = fs::path(GetParam().folder) / GetParam().name;
     const fs::path pascalPath = fs::path(base).concat(".pas");
     const fs::path messagesPath = fs::path(base).concat(".msg");
     const bool expectSuccess = fs::exists(pascalPath);
     ASSERT_TRUE(expectSuccess || fs::exists(messagesPath))
-        << GetParam() << " needs a .pas or a .msg file";
+        << GetParam().name << " needs a .pas or a .msg file";
 
     std::vector<std::string> source;
     for (const std::string& line : SplitLines(ReadFile(fs::path(base).concat(".glo")))) {
@@ -92,11 +101,14 @@ TEST_P(GoldenTest, TranslatesAsRecorded) {
         ASSERT_TRUE(bytes) << "not Windows-1253 text: " << line;
         source.push_back(*bytes);
     }
-    const std::string documentName = GetParam() + ".glo";
-    const TranslationResult result = Translate(source, *Utf8ToCp1253(documentName));
+    const std::string documentName = GetParam().name + ".glo";
+    const TranslationResult result =
+        Translate(source, *Utf8ToCp1253(documentName), GetParam().level);
     const std::vector<std::string> messages = ToUtf8(result.messages);
 
-    if (fs::exists(messagesPath)) EXPECT_EQ(messages, SplitLines(ReadFile(messagesPath)));
+    if (fs::exists(messagesPath)) {
+        EXPECT_EQ(messages, SplitLines(ReadFile(messagesPath)));
+    }
     if (!expectSuccess) {
         EXPECT_TRUE(result.failed);
         EXPECT_TRUE(result.pascalLines.empty());
@@ -108,15 +120,29 @@ TEST_P(GoldenTest, TranslatesAsRecorded) {
     EXPECT_EQ(SplitLines(Cp1253ToUtf8(pascal)), SplitLines(ReadFile(pascalPath)));
     EXPECT_EQ(messages.back(),
               "μεταφράστηκαν " + std::to_string(source.size()) + " γραμμές κώδικα.");
+    // Every Code line has its source line, and each names a line of the text.
+    EXPECT_EQ(result.codeLineSource.size(), SplitLines(pascal).size());
+    for (int line : result.codeLineSource) {
+        EXPECT_GE(line, 0);
+        EXPECT_LE(line, static_cast<int>(source.size()));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenTest, ::testing::ValuesIn(CaseNames()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+std::string CaseTestName(const ::testing::TestParamInfo<GoldenCase>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenTest,
+                         ::testing::ValuesIn(CaseNames(VIRESKA_TEST_DATA, LanguageLevel::Default)),
+                         CaseTestName);
+
+INSTANTIATE_TEST_SUITE_P(Textbook, GoldenTest,
+                         ::testing::ValuesIn(CaseNames(VIRESKA_TEXTBOOK_TEST_DATA,
+                                                       LanguageLevel::Textbook)),
+                         CaseTestName);
 
 }  // namespace
 }  // namespace vireska

@@ -48,6 +48,7 @@ struct Scope {
 };
 
 struct CallSite {
+    Stmt* stmt = nullptr;
     int caller = 0;
     int callee = 0;
     std::vector<Expr*> args;
@@ -643,7 +644,8 @@ private:
     void CheckArguments(const Unit& callee, std::vector<ExprPtr>& args, const std::string& written) {
         if (args.size() != callee.params.size())
             throw LineError{Msg("Η "_cp) + Quote(written) + Msg(" θέλει "_cp) +
-                            std::to_string(callee.params.size()) + Msg(" ορίσματα"_cp)};
+                            std::to_string(callee.params.size()) +
+                            Msg(callee.params.size() == 1 ? " όρισμα"_cp : " ορίσματα"_cp)};
         for (std::size_t i = 0; i < args.size(); ++i) {
             Expr& arg = *args[i];
             const bool array = !callee.paramDims[i].empty();
@@ -691,6 +693,7 @@ private:
         CheckArguments(callee, s.exprs, s.name);
         s.pascal = callee.pascal;
         CallSite site;
+        site.stmt = &s;
         site.caller = current_->unit;
         site.callee = sub->second;
         site.line = s.line;
@@ -740,7 +743,7 @@ private:
         const Unit& callee = tree_.units[call.callee];
         const Scope& scope = scopes_[call.caller];
         OnLine(call.line, [&] {
-            std::set<std::string> refBases;
+            std::map<std::string, int> refBases;  // variable → how many changed arguments name it
             for (std::size_t i = 0; i < call.args.size() && i < callee.paramByRef.size(); ++i) {
                 if (!callee.paramByRef[i]) continue;
                 const Expr& arg = *call.args[i];
@@ -753,9 +756,7 @@ private:
                                     Quote(callee.name) + Msg(": μεταβλητή ίδιου τύπου αναμένεται"_cp)};
                 if (std::count(call.counters.begin(), call.counters.end(), arg.key))
                     throw LineError{Msg("Ο μετρητής "_cp) + Quote(arg.text) + Msg(" της 'ΓΙΑ' δεν αλλάζει μέσα στον βρόχο της"_cp)};
-                if (!refBases.insert(arg.key).second)
-                    throw LineError{Msg("Η μεταβλητή "_cp) + Quote(arg.text) +
-                                    Msg(" δίνεται δύο φορές σε παραμέτρους που αλλάζουν"_cp)};
+                ++refBases[arg.key];
             }
             for (std::size_t i = 0; i < call.args.size() && i < callee.paramByRef.size(); ++i) {
                 if (!callee.paramByRef[i] || !call.args[i]->indexed) continue;
@@ -766,7 +767,28 @@ private:
                         throw LineError{Msg("Ο δείκτης του ορίσματος "_cp) + std::to_string(i + 1) +
                                         Msg(" αλλάζει μέσα στη διαδικασία"_cp)};
             }
+            CarrySharedArguments(call, refBases);
         });
+    }
+
+    // Changed arguments that share a variable (Π[j - 1] and Π[j], or Χ
+    // twice) travel in variables of their own, copied in before the call
+    // and back after it, left to right: the value-result passing of ΓΛΩΣΣΑ,
+    // which Pascal's var would turn into sharing.
+    void CarrySharedArguments(const CallSite& call, const std::map<std::string, int>& refBases) {
+        const Unit& callee = tree_.units[call.callee];
+        Unit& caller = tree_.units[call.caller];
+        call.stmt->copyTemps.assign(call.args.size(), "");
+        for (std::size_t i = 0; i < call.args.size() && i < callee.paramByRef.size(); ++i) {
+            const Expr& arg = *call.args[i];
+            if (!callee.paramByRef[i] || refBases.at(arg.key) < 2) continue;
+            if (arg.isArrayWhole)
+                throw LineError{Msg("Ο πίνακας "_cp) + Quote(arg.text) +
+                                Msg(" δίνεται δύο φορές σε παραμέτρους που αλλάζουν"_cp)};
+            const std::string name = "glossa_copy" + std::to_string(caller.temps.size() + 1);
+            caller.temps.emplace_back(name, arg.type);
+            call.stmt->copyTemps[i] = name;
+        }
     }
 
     void ListVariables() {

@@ -1,6 +1,8 @@
 // Pascal text in the shapes the default level writes: one statement per
 // line, two spaces per level, "if … then begin" / "end" / "else … begin" /
-// "end;", "while … do begin", "repeat" … "until …;".
+// "end;", "while … do begin", "repeat" … "until …;". Comments of statement
+// lines and comment lines go along; those of the frame and declaration lines
+// are dropped, as the default level drops them.
 #include "textbook/Emitter.h"
 
 #include "Cp1253Literal.h"
@@ -53,8 +55,12 @@ std::string List(const std::vector<ExprPtr>& items) {
 }
 
 // An operand of "and" / "or": Pascal ranks them with * and +, so each
-// operand is bracketed, except a "not", which binds tighter anyway.
-std::string Operand(const Expr& e) { return IsNot(e) ? ExprText(e) : "(" + ExprText(e) + ")"; }
+// operand is bracketed, except a "not", which binds tighter anyway, and
+// another "and" / "or", whose own operands are.
+std::string Operand(const Expr& e) {
+    const bool logical = e.kind == ExprKind::Binary && (e.text == "and" || e.text == "or");
+    return IsNot(e) || logical ? ExprText(e) : "(" + ExprText(e) + ")";
+}
 
 std::string ExprText(const Expr& e) {
     switch (e.kind) {
@@ -98,7 +104,7 @@ public:
     EmittedProgram Run() {
         const Unit& program = tree_.units[0];
         for (const auto& [line, text] : program.leadingComments) Comment(0, text, line);
-        Add(0, "program " + program.pascal + ";" + Trailing(program.headerHasComment, program.headerComment), program.line);
+        Add(0, "program " + program.pascal + ";", program.line);
         Indent(program.line, 0);
         if (checked_.usesMath || checked_.usesSysutils) {
             std::string units = checked_.usesSysutils ? "sysutils" : "";
@@ -201,7 +207,7 @@ private:
 
     void Subprogram(const Unit& unit) {
         for (const auto& [line, text] : unit.leadingComments) Comment(0, text, line);
-        Add(0, Heading(unit) + Trailing(unit.headerHasComment, unit.headerComment), unit.line);
+        Add(0, Heading(unit), unit.line);
         Indent(unit.line, 0);
         Declarations(unit);
         Body(unit, "end;");
@@ -209,23 +215,30 @@ private:
 
     void Declarations(const Unit& unit) {
         bool varOpen = false;
+        const Decl* constSection = nullptr;  // written with its first constant
+        bool constOpen = false;
         for (const Decl& decl : unit.decls) {
             switch (decl.kind) {
                 case DeclKind::Comment: Comment(0, decl.comment, decl.line); break;
                 case DeclKind::ConstSection:
-                    Add(0, "const" + Trailing(decl.hasComment, decl.comment), decl.line);
+                    constSection = &decl;
                     Indent(decl.line, 0);
                     break;
                 case DeclKind::VarSection:
                     Indent(decl.line, 0);
                     break;
                 case DeclKind::Constant:
-                    Add(1, decl.vars[0].pascal + " = " + ExprText(*decl.value) + ";" + Trailing(decl.hasComment, decl.comment), decl.line);
+                    if (!constOpen && constSection)
+                        Add(0, "const", constSection->line);
+                    constOpen = true;
+                    Add(1, decl.vars[0].pascal + " = " + ExprText(*decl.value) + ";", decl.line);
                     Indent(decl.line, 1);
                     break;
                 case DeclKind::Group: Group(decl, varOpen); break;
             }
         }
+        if (!unit.temps.empty() && !varOpen) Add(0, "var", 0);
+        for (const auto& [name, type] : unit.temps) Add(1, name + ": " + PascalType(type) + ";", 0);
     }
 
     void Group(const Decl& decl, bool& varOpen) {
@@ -253,15 +266,14 @@ private:
             Add(0, "var", decl.line);
             varOpen = true;
         }
-        lines.back() += Trailing(decl.hasComment, decl.comment);
         for (const std::string& line : lines) Add(1, line, decl.line);
     }
 
     void Body(const Unit& unit, const char* end) {
-        Add(0, "begin" + Trailing(unit.beginHasComment, unit.beginComment), unit.beginLine);
+        Add(0, "begin", unit.beginLine);
         Indent(unit.beginLine, 0);
         BlockText(unit.body, 1);
-        Add(0, end + Trailing(unit.endHasComment, unit.endComment), unit.endLine);
+        Add(0, end, unit.endLine);
         Indent(unit.endLine, 0);
     }
 
@@ -285,8 +297,7 @@ private:
                 return Line(level, ExprText(*s.exprs[0]) + " := " + ExprText(*s.exprs[1]) + ";", s);
             case StmtKind::Read: return Line(level, ReadText(s), s);
             case StmtKind::Write: return Line(level, WriteText(s), s);
-            case StmtKind::Call:
-                return Line(level, (s.exprs.empty() ? s.pascal : s.pascal + "(" + List(s.exprs) + ")") + ";", s);
+            case StmtKind::Call: return Line(level, CallText(s), s);
             case StmtKind::If: return IfText(s, level);
             case StmtKind::While:
                 Line(level, "while " + ExprText(*s.exprs[0]) + " do begin", s);
@@ -299,6 +310,20 @@ private:
             case StmtKind::For: return ForText(s, level);
             case StmtKind::Select: return s.caseForm ? CaseText(s, level) : SelectChain(s, level);
         }
+    }
+
+    static std::string CallText(const Stmt& s) {
+        if (s.exprs.empty()) return s.pascal + ";";
+        std::string before, args, after;
+        for (std::size_t i = 0; i < s.exprs.size(); ++i) {
+            const std::string arg = ExprText(*s.exprs[i]);
+            const std::string temp = i < s.copyTemps.size() ? s.copyTemps[i] : "";
+            args += (i ? ", " : "") + (temp.empty() ? arg : temp);
+            if (temp.empty()) continue;
+            before += temp + " := " + arg + "; ";
+            after += " " + arg + " := " + temp + ";";
+        }
+        return before + s.pascal + "(" + args + ");" + after;
     }
 
     static std::string ReadText(const Stmt& s) {

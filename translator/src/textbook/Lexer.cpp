@@ -125,7 +125,13 @@ void LexLine(const std::string& text, int lineNumber, LogicalLine& out) {
         Token token;
         token.line = lineNumber;
         if (char close = ClosingQuote(c)) {
-            const std::size_t end = text.find(close, i + 1);
+            // A quote written twice inside the text stands for itself.
+            std::size_t end = i + 1;
+            while (true) {
+                end = text.find(close, end);
+                if (end == std::string::npos || end + 1 >= text.size() || text[end + 1] != close) break;
+                end += 2;
+            }
             if (end == std::string::npos) {
                 if (out.error.empty()) {
                     out.error = "Ασυμπλήρωτη συμβολοσειρά: λείπει το κλείσιμο των εισαγωγικών"_cp.str();
@@ -134,7 +140,7 @@ void LexLine(const std::string& text, int lineNumber, LogicalLine& out) {
                 return;
             }
             token.kind = Tok::Text;
-            token.text = text.substr(i + 1, end - i - 1);
+            token.text = ReplaceAll(text.substr(i + 1, end - i - 1), std::string(2, close), std::string(1, close));
             i = end + 1;
         } else if (IsDigit(c)) {
             std::size_t end = i;

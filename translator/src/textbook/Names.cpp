@@ -37,7 +37,7 @@ bool IsReservedPascalName(std::string_view latin) {
     for (std::string_view word : ExtraReserved)
         if (word == latin) return true;
     // The translation's own array types.
-    return latin.rfind("array_", 0) == 0;
+    return latin.rfind("array_", 0) == 0 || latin.rfind("glossa_", 0) == 0;
 }
 
 std::string UniquePascalName(const std::string& latin, const std::set<std::string>& shared,

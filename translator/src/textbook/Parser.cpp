@@ -250,7 +250,9 @@ private:
                 if (phase != Phase::Variables) throw LineError{Expected(KeywordSpelling(Kw::Variables))};
                 ParseGroup(c, decl);
             });
-            if (ok) unit.decls.push_back(std::move(decl));
+            // The names of a faulty line are still declared, so that their
+            // uses raise no further errors.
+            if (ok || !decl.vars.empty()) unit.decls.push_back(std::move(decl));
             ++at_;
             return phase;
         }
@@ -287,7 +289,20 @@ private:
     void ParseGroup(Cursor& c, Decl& decl) {
         c.Next();
         c.ExpectSym(":");
+        std::string keywordName;  // a keyword used as a name: reported after the line
         do {
+            if (const Token* t = c.Peek(); t && t->kind == Tok::Keyword && keywordName.empty()) {
+                try {
+                    c.ExpectName();
+                } catch (const LineError& error) {
+                    keywordName = error.message;
+                }
+                c.Next();
+                if (c.AcceptSym("[")) {
+                    while (!c.AtEnd() && !c.AcceptSym("]")) c.Next();
+                }
+                continue;
+            }
             const Token& name = c.ExpectName();
             VarDecl var;
             var.name = name.text;
@@ -302,6 +317,7 @@ private:
             decl.vars.push_back(std::move(var));
         } while (c.AcceptSym(","));
         c.ExpectEnd();
+        if (!keywordName.empty()) throw LineError{keywordName};
     }
 
     // ---- statements ---------------------------------------------------

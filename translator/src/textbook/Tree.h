@@ -73,6 +73,7 @@ struct Stmt {
     std::unique_ptr<Block> body;  // While, Repeat, For
     // Filled by the checker.
     std::string pascal;  // Call: Pascal name
+    std::vector<std::string> copyTemps;  // Call: per argument, the variable that carries it, or ""
     bool caseForm = false;  // Select: a Pascal case statement serves
     bool stepIsConstant = false;
     double stepValue = 0;
@@ -134,6 +135,7 @@ struct Unit {
     std::vector<std::vector<long long>> paramDims;
     std::vector<std::string> paramTypeNames;  // Pascal type of each parameter
     std::vector<bool> paramByRef;             // a procedure's parameter that it changes
+    std::vector<std::pair<std::string, Type>> temps;  // variables that carry shared arguments
 };
 
 struct ProgramTree {

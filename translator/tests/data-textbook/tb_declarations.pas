@@ -1,0 +1,46 @@
+program dilwseis;
+uses sysutils;
+{$B+,R+,Q+}
+function glossa_real(x: double): string;
+var
+  s: string;
+  f: TFormatSettings;
+begin
+  f := DefaultFormatSettings;
+  f.DecimalSeparator := '.';
+  s := FloatToStrF(x, ffGeneral, 15, 0, f);
+  if Pos('E', s) > 0 then begin
+    s := FloatToStrF(x, ffFixed, 15, 15, f);
+    while s[Length(s)] = '0' do begin
+      Delete(s, Length(s), 1);
+    end;
+    if s[Length(s)] = '.' then begin
+      Delete(s, Length(s), 1);
+    end;
+  end;
+  glossa_real := s;
+end;
+const
+  n = 3;
+  m = n * 2;
+  fpa = 24 / 100;
+  minuma = 'Τέλος';
+var
+  a: array[1..n] of int64;
+  v: array[1..n, 1..4] of int64;
+  g: array[1..2, 1..2, 1..2] of int64;
+  i, tilefwno: int64;
+  timi: array[1..m] of double;
+begin
+  tilefwno := 2101234567;
+  i := 1;
+  while i <= n do begin
+    a[i] := i * tilefwno;
+    v[i, 4] := a[i] mod 1000;
+    timi[i] := i * (1 + fpa);
+    i := i + 1;
+  end;
+  g[1, 2, 2] := v[n, 4];
+  writeln(a[n], ' ', g[1, 2, 2], ' ', glossa_real(timi[2]));
+  writeln(minuma);
+end.

@@ -1,0 +1,41 @@
+program hwris_dilwseis;
+uses sysutils, math;
+{$B+,R+,Q+}
+function glossa_power(b, e: int64): int64;
+var
+  r: int64;
+begin
+  r := 1;
+  if e < 0 then begin
+    if b = 0 then RunError(200);
+    if (b <> 1) and (b <> -1) then r := 0;
+    if (b = -1) and odd(e) then r := -1;
+  end;
+  while e > 0 do begin
+    r := r * b;
+    e := e - 1;
+  end;
+  glossa_power := r;
+end;
+function glossa_real(x: double): string;
+var
+  s: string;
+  f: TFormatSettings;
+begin
+  f := DefaultFormatSettings;
+  f.DecimalSeparator := '.';
+  s := FloatToStrF(x, ffGeneral, 15, 0, f);
+  if Pos('E', s) > 0 then begin
+    s := FloatToStrF(x, ffFixed, 15, 15, f);
+    while s[Length(s)] = '0' do begin
+      Delete(s, Length(s), 1);
+    end;
+    if s[Length(s)] = '.' then begin
+      Delete(s, Length(s), 1);
+    end;
+  end;
+  glossa_real := s;
+end;
+begin
+  writeln('Καλημέρα', ' ', glossa_real(7 / 2), ' ', glossa_power(2, 10), ' ', glossa_real(power(2, -1)), ' ', glossa_real(power(2.5, 2)));
+end.

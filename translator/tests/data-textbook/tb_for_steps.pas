@@ -1,0 +1,59 @@
+program vimata;
+uses sysutils;
+{$B+,R+,Q+}
+function glossa_real(x: double): string;
+var
+  s: string;
+  f: TFormatSettings;
+begin
+  f := DefaultFormatSettings;
+  f.DecimalSeparator := '.';
+  s := FloatToStrF(x, ffGeneral, 15, 0, f);
+  if Pos('E', s) > 0 then begin
+    s := FloatToStrF(x, ffFixed, 15, 15, f);
+    while s[Length(s)] = '0' do begin
+      Delete(s, Length(s), 1);
+    end;
+    if s[Length(s)] = '.' then begin
+      Delete(s, Length(s), 1);
+    end;
+  end;
+  glossa_real := s;
+end;
+var
+  i, v: int64;
+  h: double;
+begin
+  i := 1;
+  while i <= 3 do begin
+    write(i);
+    i := i + 1;
+  end;
+  writeln('μετά:', ' ', i);
+  i := 10;
+  while i >= 1 do begin
+    write(i);
+    i := i - 3;
+  end;
+  writeln('μετά:', ' ', i);
+  h := 0;
+  while h <= 1 do begin
+    write(glossa_real(h));
+    h := h + 0.25;
+  end;
+  writeln;
+  v := -2;
+  i := 5;
+  if (v) = 0 then RunError(250);
+  while (((v) > 0) and (i <= 0)) or (((v) < 0) and (i >= 0)) do begin
+    write(i);
+    i := i + v;
+  end;
+  writeln;
+  i := 1;
+  while i <= 0 do begin
+    writeln('ποτέ');
+    i := i + 1;
+  end;
+  writeln(i);
+end.
