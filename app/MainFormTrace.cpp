@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include "BusyPointer.h"
 #include "DocumentFile.h"
@@ -122,6 +124,7 @@ void TMainForm::ShowTraceTable(vireska::TraceTable table) {
         traceWindow_->ShowError = [this](const QString& message) { dialogs_->ShowError(message); };
         traceWindow_->AskPrinter = [this](QPrinter& printer) { return dialogs_->AskPrinter(printer); };
         connect(traceWindow_, &TraceWindow::LineSelected, this, &TMainForm::SelectTracedLine);
+        connect(traceWindow_, &TraceWindow::Hidden, this, [this] { Source->setExtraSelections({}); });
     }
     traceWindow_->SetTable(std::move(table), DocumentName);
     traceWindow_->show();
@@ -129,11 +132,18 @@ void TMainForm::ShowTraceTable(vireska::TraceTable table) {
     traceWindow_->activateWindow();
 }
 
-// The row's line selected in Source, as a click on a message selects it.
+// The row's line selected in Source, as a click on a message selects it,
+// and marked across the pane's width so that it shows while the pupil works
+// in the table's window.
 void TMainForm::SelectTracedLine(int line) {
     const RichEditPane::NotifyHandler selectionHandler = Source->OnSelectionChange;
     Source->OnSelectionChange = nullptr;
     MessagePane::SelectLine(Source, line);
     Source->OnSelectionChange = selectionHandler;
     editor_->UpdateStatusBar();
+    QTextEdit::ExtraSelection mark;
+    mark.format.setBackground(QColor(0xff, 0xf2, 0xa8));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    mark.cursor = QTextCursor(Source->document()->findBlockByNumber(line - 1));
+    Source->setExtraSelections({mark});
 }

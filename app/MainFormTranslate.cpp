@@ -76,6 +76,7 @@ void TMainForm::ResetTranslation() {
     CodeDebug->SetMessages(QString());
     CodeRunCmd->setEnabled(true);
     SetTraceTranslation(nullptr);
+    Source->setExtraSelections({});
 }
 
 void TMainForm::SourceTranslate() {

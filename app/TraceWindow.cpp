@@ -171,6 +171,11 @@ TraceWindow::TraceWindow(QWidget* parent)
     AskPrinter = AskPrintDialog(this);
 }
 
+void TraceWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit Hidden();
+}
+
 void TraceWindow::SetTable(vireska::TraceTable table, const QString& documentName) {
     documentName_ = documentName;
     setWindowTitle(QStringLiteral("Πίνακας τιμών - %1").arg(documentName));

@@ -75,6 +75,11 @@ public:
 signals:
     // The ΓΛΩΣΣΑ line of the row that became current.
     void LineSelected(int line);
+    // The window was closed (or hidden).
+    void Hidden();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void RowChanged();

@@ -102,6 +102,8 @@ TEST_F(TraceWindowTest, OpensAfterTranslationAndFollowsTheSourceBothWays) {
     EXPECT_EQ(window->CurrentRow(), 0);
     EXPECT_EQ(SourceLine(), 6);
     EXPECT_EQ(SourceSelection(), QStringLiteral("  ΔΙΑΒΑΣΕ Ν"));
+    ASSERT_EQ(form->Source->extraSelections().size(), 1);
+    EXPECT_EQ(form->Source->extraSelections()[0].cursor.block().blockNumber(), 5);
 
     // Forwards with F8 to the end, then backwards with F7 to the start:
     // the same rows, lines and side-panel values both ways.
@@ -139,6 +141,9 @@ TEST_F(TraceWindowTest, OpensAfterTranslationAndFollowsTheSourceBothWays) {
     QTest::mouseClick(window->View()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(window->CurrentRow(), 9);
     EXPECT_EQ(SourceLine(), 11);
+    EXPECT_EQ(form->Source->extraSelections()[0].cursor.block().blockNumber(), 10);
+    window->close();
+    EXPECT_TRUE(form->Source->extraSelections().isEmpty());
 }
 
 // The input given is remembered for the document; the CSV file holds the
