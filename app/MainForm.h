@@ -161,7 +161,7 @@ private:
     void SetTraceTranslation(const vireska::TranslationResult* result);
     QString TraceInputFor() const;
     void RememberTraceInput(const QString& input, int stepLimit);
-    bool AskTraceInput(QString& input, int& stepLimit);
+    bool AskTraceInput(QString& input, int& stepLimit, bool readsInput);
     void ShowTraceTable(vireska::TraceTable table);
     void SelectTracedLine(int line);
 

@@ -69,9 +69,9 @@ void TMainForm::RememberTraceInput(const QString& input, int stepLimit) {
         unnamedTraceInput_ = input;
 }
 
-bool TMainForm::AskTraceInput(QString& input, int& stepLimit) {
+bool TMainForm::AskTraceInput(QString& input, int& stepLimit, bool readsInput) {
     if (TraceInputPrompt) return TraceInputPrompt(input, stepLimit);
-    TraceInputDialog dialog(input, stepLimit, this);
+    TraceInputDialog dialog(input, stepLimit, readsInput, this);
     if (dialog.exec() != QDialog::Accepted) return false;
     input = dialog.Input();
     stepLimit = dialog.StepLimit();
@@ -83,10 +83,8 @@ void TMainForm::CodeTrace() {
     const std::shared_ptr<const vireska::TranslationResult> translation = lastTranslation_;
     QString input = TraceInputFor();
     int stepLimit = Settings().value(QStringLiteral("TraceStepLimit"), kDefaultStepLimit).toInt();
-    if (ReadsInput(*translation) || stepLimit != kDefaultStepLimit) {
-        if (!AskTraceInput(input, stepLimit)) return;
-        RememberTraceInput(input, stepLimit);
-    }
+    if (!AskTraceInput(input, stepLimit, ReadsInput(*translation))) return;
+    RememberTraceInput(input, stepLimit);
 
     vireska::TraceRequest request;
     request.translation = translation.get();

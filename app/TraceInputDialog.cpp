@@ -7,7 +7,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TraceInputDialog::TraceInputDialog(const QString& input, int stepLimit, QWidget* parent)
+TraceInputDialog::TraceInputDialog(const QString& input, int stepLimit, bool readsInput,
+                                   QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("TraceInputDialog"));
     setWindowTitle(QStringLiteral("Πίνακας τιμών"));
@@ -18,6 +19,10 @@ TraceInputDialog::TraceInputDialog(const QString& input, int stepLimit, QWidget*
     input_ = new QPlainTextEdit(this);
     input_->setObjectName(QStringLiteral("TraceInput"));
     input_->setPlainText(input);
+    if (!readsInput) {
+        label->setText(QStringLiteral("Το πρόγραμμα δεν διαβάζει τιμές εισόδου."));
+        input_->setEnabled(false);
+    }
     stepLimit_ = new QSpinBox(this);
     stepLimit_->setObjectName(QStringLiteral("TraceStepLimit"));
     stepLimit_->setRange(10, 100000);

@@ -10,7 +10,9 @@ class QSpinBox;
 class TraceInputDialog : public QDialog {
     Q_OBJECT
 public:
-    TraceInputDialog(const QString& input, int stepLimit, QWidget* parent = nullptr);
+    // `readsInput` false: the program has no ΔΙΑΒΑΣΕ, only the limit is asked.
+    TraceInputDialog(const QString& input, int stepLimit, bool readsInput,
+                     QWidget* parent = nullptr);
 
     QString Input() const;
     int StepLimit() const;

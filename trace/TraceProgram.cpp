@@ -120,7 +120,7 @@ std::string ShadowType(const DeclaredVariable& variable) {
 }
 
 // A scope's comparison routine: a copy of every variable, and
-// "vireska_snap(show)" that records (when `show`) every variable or element
+// "vireska_snap(vireska_show)" that records (when asked) every variable or element
 // that differs from its copy, then takes the copy again. It follows a call
 // of a procedure, which may change the caller's variables through its
 // parameters. Written on the line of the scope's "begin".
@@ -135,7 +135,7 @@ std::string SnapshotRoutine(const std::vector<DeclaredVariable>& variables,
         const std::string routine = RecordRoutine(v.type);
         const std::string index = std::to_string(k);
         if (v.dimensions.empty()) {
-            body += "if show and (" + v.pascalName + " <> " + copy + ") then " + routine + "(" +
+            body += "if vireska_show and (" + v.pascalName + " <> " + copy + ") then " + routine + "(" +
                     index + ", " + v.pascalName + "); " + copy + " := " + v.pascalName + "; ";
             continue;
         }
@@ -144,12 +144,12 @@ std::string SnapshotRoutine(const std::vector<DeclaredVariable>& variables,
         const std::string copied = copy + (two ? "[vireska_i, vireska_j]" : "[vireska_i]");
         body += "for vireska_i := 1 to " + std::to_string(v.dimensions[0]) + " do ";
         body += two ? "for vireska_j := 1 to " + std::to_string(v.dimensions[1]) + " do " : "";
-        body += "begin if show and (" + element + " <> " + copied + ") then " + routine + "e(" +
+        body += "begin if vireska_show and (" + element + " <> " + copied + ") then " + routine + "e(" +
                 index + ", vireska_i, " + (two ? "vireska_j" : "0") + ", " + element + "); " +
                 copied + " := " + element + "; end; ";
     }
     return (shadows.empty() ? std::string() : "var " + shadows) +
-           "procedure vireska_snap(show: boolean); var vireska_i, vireska_j: longint; begin " +
+           "procedure vireska_snap(vireska_show: boolean); var vireska_i, vireska_j: longint; begin " +
            body + "end; ";
 }
 

@@ -180,3 +180,29 @@ TEST_F(TraceWindowTest, RemembersInputAndSavesCsv) {
 }
 
 }  // namespace
+
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include "TraceInputDialog.h"
+
+namespace {
+
+// The question before a run: the values as given, the limit within its
+// range, and no values asked of a program without ΔΙΑΒΑΣΕ.
+TEST(TraceInputDialog, GivesTheValuesAndTheLimit) {
+    TraceInputDialog dialog(QStringLiteral("5\nΆννα\n"), 2000, true);
+    auto* input = dialog.findChild<QPlainTextEdit*>(QStringLiteral("TraceInput"));
+    auto* limit = dialog.findChild<QSpinBox*>(QStringLiteral("TraceStepLimit"));
+    ASSERT_TRUE(input && limit);
+    EXPECT_EQ(dialog.Input(), QStringLiteral("5\nΆννα\n"));
+    EXPECT_EQ(dialog.StepLimit(), 2000);
+    input->setPlainText(QStringLiteral("7"));
+    limit->setValue(5000000);
+    EXPECT_EQ(dialog.Input(), QStringLiteral("7"));
+    EXPECT_EQ(dialog.StepLimit(), 100000);
+    TraceInputDialog noInput(QString(), 10000, false);
+    EXPECT_FALSE(noInput.findChild<QPlainTextEdit*>(QStringLiteral("TraceInput"))->isEnabled());
+}
+
+}  // namespace
