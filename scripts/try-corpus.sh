@@ -118,7 +118,7 @@ describe_exit() {
 
 # Runs a compiled program on each of its inputs and compares the outputs.
 run_cases() {
-  local name=$1 folder=$2 prefix=$3 input expected result outcome
+  local name=$1 folder=$2 prefix=$3 input expected result outcome label
   local inputs=()
   [ -f "$folder/$name.in" ] && inputs+=("$folder/$name.in")
   for input in "$folder/$name".case*.in; do [ -f "$input" ] && inputs+=("$input"); done
@@ -126,16 +126,18 @@ run_cases() {
   for input in "${inputs[@]}"; do
     expected=${input%.in}.out
     [ "$input" = /dev/null ] && expected=$folder/$name.out
+    label="run $(basename "$input")"
+    [ "$input" = /dev/null ] && label="run without input"
     (cd "$work" && timeout "$limit" "./$name.bin" <"$input" >"$name.run" 2>&1)
     result=$?
     if [ -f "$folder/$name.err" ]; then
       if [ $result -ne 0 ]; then tally "$prefix: run: failed, as meant"; else tally "$prefix: run: ran, though meant to fail"; fi
-      echo "      run $(basename "$input"): $(describe_exit $result "$work/$name.run") (meant to fail: $(head -c 90 "$folder/$name.err"))"
+      echo "      $label: $(describe_exit $result "$work/$name.run") (meant to fail: $(head -c 90 "$folder/$name.err"))"
       continue
     fi
     if [ $result -ne 0 ]; then
       tally "$prefix: run: failed"
-      echo "      run $(basename "$input"): $(describe_exit $result "$work/$name.run")"
+      echo "      $label: $(describe_exit $result "$work/$name.run")"
       continue
     fi
     if [ ! -f "$expected" ]; then tally "$prefix: run: no expected output"; continue; fi
@@ -144,10 +146,10 @@ run_cases() {
       tally "$prefix: run: same output"
     elif [ "$outcome" = separators ]; then
       tally "$prefix: run: same apart from separators"
-      echo "      run $(basename "$input"): same numbers and words, run together (no blanks between items)"
+      echo "      $label: same numbers and words, run together (no blanks between items)"
     else
       tally "$prefix: run: different output"
-      echo "      run $(basename "$input"): $outcome"
+      echo "      $label: $outcome"
       if [ "$verbose" = 1 ]; then
         echo "      expected:"; sed 's/^/        /' "$expected"
         echo "      got:"; sed 's/^/        /' "$work/$name.run"
