@@ -128,15 +128,6 @@ QString PlainText(QString html) {
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
-// Whether this translator has the textbook level yet: until it does, the
-// textbook chapter's programs are not tried.
-bool TextbookLevelPresent() {
-    std::vector<std::string> lines;
-    for (const char* line : {"Πρόγραμμα Α", "Αρχή", "Τέλος_προγράμματος"})
-        lines.push_back(*vireska::Utf8ToCp1253(line));
-    return !vireska::Translate(lines, "help.glo", vireska::LanguageLevel::Textbook).failed;
-}
-
 // Every whole program that the page shows translates without errors: at the
 // textbook level in the textbook chapter, at the default level elsewhere.
 TEST(HelpExamplesTest, EveryProgramOnThePageTranslates) {
@@ -146,7 +137,6 @@ TEST(HelpExamplesTest, EveryProgramOnThePageTranslates) {
     const qsizetype textbookStart = html.indexOf(QStringLiteral("<h2 id=\"textbook\">"));
     const qsizetype textbookEnd = html.indexOf(QStringLiteral("<h2"), textbookStart + 1);
     ASSERT_GE(textbookStart, 0) << "the page has a chapter on the textbook level";
-    const bool textbookPresent = TextbookLevelPresent();
 
     int programs[2] = {0, 0};
     const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"), QRegularExpression::DotMatchesEverythingOption);
@@ -157,7 +147,6 @@ TEST(HelpExamplesTest, EveryProgramOnThePageTranslates) {
             continue;  // a piece of a program, or what one prints
         const bool textbook = block.capturedStart() > textbookStart && block.capturedStart() < textbookEnd;
         ++programs[textbook];
-        if (textbook && !textbookPresent) continue;
         std::vector<std::string> lines;
         for (const QString& line : text.split(QLatin1Char('\n')))
             lines.push_back(vireska::Utf8ToCp1253(line.toStdString()).value_or("?"));

@@ -81,9 +81,7 @@ TEST_P(GeneratedProgramsAccepted, CompileWithFreePascal) {
     std::vector<Sample> samples = TranslatedSample(GetParam(), ProgramKind::Valid, count, seed);
     std::vector<Sample> damaged = TranslatedSample(GetParam(), ProgramKind::Damaged, count, seed + 1);
     samples.insert(samples.end(), damaged.begin(), damaged.end());
-    if (GetParam() == LanguageLevel::Default) {
-        ASSERT_GT(samples.size(), count / 2) << "too few valid programs translated";
-    }
+    ASSERT_GT(samples.size(), count / 2) << "too few valid programs translated";
 
     // Two compilers at a time, each on every other program.
     auto compileHalf = [&samples](size_t first) {

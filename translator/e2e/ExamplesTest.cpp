@@ -68,8 +68,6 @@ TEST_P(ExampleProgram, TranslatesCompilesAndPrintsTheExpectedOutput) {
     std::vector<std::string> command = {VIRESKA_TRANSLATE_TOOL, ExampleFile(".glo")};
     if (GetParam().textbook()) command.insert(command.begin() + 1, "--textbook");
     test::ProcessResult translated = test::RunProcess(command);
-    if (GetParam().textbook() && translated.exitCode == 2 && translated.err.find("--textbook") != std::string::npos)
-        GTEST_SKIP() << "this vireska-translate has no textbook level yet";
     ASSERT_EQ(translated.exitCode, 0) << translated.err;
     ASSERT_FALSE(translated.out.empty());
 

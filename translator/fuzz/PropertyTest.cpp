@@ -45,7 +45,7 @@ TEST(TranslatorProperties, GeneratedProgramsKeepEveryRule) {
                 << c.name << ", round " << round;
             acceptedInBatch += accepted;
             if (round % 100 != 99) continue;
-            if (c.kind == ProgramKind::Valid && c.level == LanguageLevel::Default) {
+            if (c.kind == ProgramKind::Valid) {
                 EXPECT_GT(acceptedInBatch, 0) << c.name << ": no program of rounds up to " << round << " translated";
             }
             acceptedInBatch = 0;
