@@ -130,32 +130,70 @@ TEST(TraceInput, ValuesFromCommentLines) {
     EXPECT_EQ(InputFromComments({"ΠΡΟΓΡΑΜΜΑ Π"}), "");
 }
 
-// Every golden program that translates gives a traced program that the
-// real compiler accepts.
+std::vector<std::string> SourceLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream text(ReadWholeFile(path));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every golden program that translates, at either level, gives a traced
+// program that the real compiler accepts.
 TEST(TraceBuild, EveryGoldenProgramCompilesTraced) {
     int built = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(VIRESKA_TRANSLATOR_TEST_DATA)) {
-        if (entry.path().extension() != ".glo") continue;
-        std::vector<std::string> lines;
-        std::istringstream text(ReadWholeFile(entry.path().string()));
-        for (std::string line; std::getline(text, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
+    const std::pair<const char*, LanguageLevel> folders[] = {
+        {VIRESKA_TRANSLATOR_TEST_DATA, LanguageLevel::Default},
+        {VIRESKA_TRANSLATOR_TEST_DATA "-textbook", LanguageLevel::Textbook},
+    };
+    for (const auto& [folder, level] : folders) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".glo") continue;
+            const TranslationResult result =
+                Translate(ToCp1253(SourceLines(entry.path().string())), UnnamedDocument, level);
+            if (result.failed) continue;
+            TemporaryFolder work;
+            std::string pascal;
+            for (const std::string& line : BuildTracedProgram(result))
+                pascal += Cp1253ToUtf8(line) + "\r\n";
+            const std::string source = work.write("traced.pas", pascal);
+            work.write(std::string(TraceUnitName) + ".pas", TraceUnitSource());
+            const ProcessResult compiled =
+                RunProcess({"fpc", "-l-", "-Xs", "-FU" + work.path(), source});
+            EXPECT_EQ(compiled.exitCode, 0) << entry.path() << "\n" << compiled.out << pascal;
+            ++built;
         }
-        const TranslationResult result = Translate(ToCp1253(lines), UnnamedDocument);
-        if (result.failed) continue;
-        TemporaryFolder folder;
-        std::string pascal;
-        for (const std::string& line : BuildTracedProgram(result))
-            pascal += Cp1253ToUtf8(line) + "\r\n";
-        const std::string source = folder.write("traced.pas", pascal);
-        folder.write(std::string(TraceUnitName) + ".pas", TraceUnitSource());
-        const ProcessResult compiled =
-            RunProcess({"fpc", "-l-", "-Xs", "-FU" + folder.path(), source});
-        EXPECT_EQ(compiled.exitCode, 0) << entry.path() << "\n" << compiled.out << pascal;
-        ++built;
     }
-    EXPECT_GT(built, 0);
+    EXPECT_GT(built, 10);
+}
+
+// Every example program, at its level, runs traced on its input to its end
+// (a limit above the ten thousand rows of the recursive example's calls).
+TEST(TraceBuild, EveryExampleRunsTracedToItsEnd) {
+    const std::pair<const char*, LanguageLevel> folders[] = {
+        {VIRESKA_EXAMPLES, LanguageLevel::Default},
+        {VIRESKA_EXAMPLES "/textbook", LanguageLevel::Textbook},
+    };
+    int traced = 0;
+    for (const auto& [folder, level] : folders) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".glo") continue;
+            std::vector<std::string> utf8;
+            for (const std::string& line : SourceLines(entry.path().string()))
+                utf8.push_back(Cp1253ToUtf8(line));
+            std::filesystem::path input = entry.path();
+            input.replace_extension(".in");
+            const TracedRun run =
+                TraceProgram(utf8, ReadWholeFile(input.string()), level, {200000, 30});
+            EXPECT_EQ(run.table.ending, TraceEnding::Normal)
+                << entry.path() << "\n" << TraceToTsv(run.table);
+            EXPECT_FALSE(run.table.rows.empty()) << entry.path();
+            ++traced;
+        }
+    }
+    EXPECT_GT(traced, 10);
 }
 
 }  // namespace

@@ -268,3 +268,82 @@ TEST(TracedRun, RuntimeErrorIsTheLastRow) {
 
 }  // namespace
 }  // namespace vireska::test
+
+namespace vireska::test {
+namespace {
+
+// At the textbook level ΓΙΑ is a while loop: the counter and its test on
+// one row each round, and past the limit at the end.
+TEST(TracedRun, NegativeStepAtTheTextbookLevel) {
+    const TracedRun run = TraceProgram({
+        "ΠΡΟΓΡΑΜΜΑ Κάτω",                     // 1
+        "ΜΕΤΑΒΛΗΤΕΣ",                         // 2
+        "  ΑΚΕΡΑΙΕΣ: Ι, Σ",                   // 3
+        "ΑΡΧΗ",                               // 4
+        "  Σ <- 0",                           // 5
+        "  ΓΙΑ Ι ΑΠΟ 5 ΜΕΧΡΙ 1 ΜΕ_ΒΗΜΑ -2",   // 6
+        "    Σ <- Σ + Ι",                     // 7
+        "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ",                 // 8
+        "  ΓΡΑΨΕ Σ",                          // 9
+        "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",                 // 10
+    }, "", LanguageLevel::Textbook);
+    ExpectCells(run.table, {
+        {"Γραμμή", "Ι", "Σ", "Συνθήκη", "Έξοδος"},
+        {"5", "", "0", "", ""},
+        {"6", "5", "", T, ""},
+        {"7", "", "5", "", ""},
+        {"6", "3", "", T, ""},
+        {"7", "", "8", "", ""},
+        {"6", "1", "", T, ""},
+        {"7", "", "9", "", ""},
+        {"6", "-1", "", F, ""},
+        {"9", "", "", "", "9"},
+    });
+}
+
+// A recursive function: a row for each call at its heading with its
+// parameter, under the function's name, and for each return at its end;
+// the value reaches the caller's line after the last return.
+TEST(TracedRun, RecursiveFunctionAtTheTextbookLevel) {
+    const TracedRun run = TraceProgram({
+        "ΠΡΟΓΡΑΜΜΑ Αναδρομή",                        // 1
+        "ΜΕΤΑΒΛΗΤΕΣ",                                // 2
+        "  ΑΚΕΡΑΙΕΣ: Α",                             // 3
+        "ΑΡΧΗ",                                      // 4
+        "  Α <- Παραγοντικό(3)",                     // 5
+        "  ΓΡΑΨΕ Α",                                 // 6
+        "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",                        // 7
+        "",                                          // 8
+        "ΣΥΝΑΡΤΗΣΗ Παραγοντικό(Ν): ΑΚΕΡΑΙΑ",         // 9
+        "ΜΕΤΑΒΛΗΤΕΣ",                                // 10
+        "  ΑΚΕΡΑΙΕΣ: Ν",                             // 11
+        "ΑΡΧΗ",                                      // 12
+        "  ΑΝ Ν <= 1 ΤΟΤΕ",                          // 13
+        "    Παραγοντικό <- 1",                      // 14
+        "  ΑΛΛΙΩΣ",                                  // 15
+        "    Παραγοντικό <- Ν * Παραγοντικό(Ν - 1)", // 16
+        "  ΤΕΛΟΣ_ΑΝ",                                // 17
+        "ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ",                          // 18
+    }, "", LanguageLevel::Textbook);
+    const std::string call = "Κλήση Παραγοντικό", back = "Επιστροφή από Παραγοντικό";
+    ExpectCells(run.table, {
+        {"Γραμμή", "Α", "Παραγοντικό: Ν", "Συνθήκη", "Έξοδος"},
+        {"9", "", "3", "", call},
+        {"13", "", "", F, ""},
+        {"9", "", "2", "", call},
+        {"13", "", "", F, ""},
+        {"9", "", "1", "", call},
+        {"13", "", "", T, ""},
+        {"18", "", "", "", back},
+        {"18", "", "", "", back},
+        {"18", "", "", "", back},
+        {"5", "6", "", "", ""},
+        {"6", "", "", "", "6"},
+    });
+    std::vector<int> depths;
+    for (const TraceRow& row : run.table.rows) depths.push_back(row.depth);
+    EXPECT_EQ(depths, (std::vector<int>{1, 1, 2, 2, 3, 3, 3, 2, 1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vireska::test
