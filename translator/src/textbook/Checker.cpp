@@ -510,7 +510,6 @@ private:
 
     void Use(Helper h) {
         result_.helpers.insert(h);
-        if (h == Helper::RealText) result_.usesSysutils = true;
     }
 
     Type CheckName(Expr& e, const Symbol& s, bool allowWholeArray) {

@@ -106,11 +106,7 @@ public:
         for (const auto& [line, text] : program.leadingComments) Comment(0, text, line);
         Add(0, "program " + program.pascal + ";", program.line);
         Indent(program.line, 0);
-        if (checked_.usesMath || checked_.usesSysutils) {
-            std::string units = checked_.usesSysutils ? "sysutils" : "";
-            if (checked_.usesMath) units += units.empty() ? "math" : ", math";
-            Add(0, "uses " + units + ";", 0);
-        }
+        if (checked_.usesMath) Add(0, "uses math;", 0);
         Add(0, "{$B+,R+,Q+}", 0);
         if (!checked_.arrayTypes.empty()) {
             Add(0, "type", 0);
@@ -169,14 +165,20 @@ private:
                 Add(0, line, 0);
         }
         if (h.count(Helper::RealText)) {
+            // Fifteen significant digits in plain decimal form, without
+            // trailing zeros: 2, 0.5, 0.333333333333333, 19.6349375.
             for (const char* line : {
                      "function glossa_real(x: double): string;", "var", "  s: string;",
-                     "  f: TFormatSettings;", "begin", "  f := DefaultFormatSettings;",
-                     "  f.DecimalSeparator := '.';", "  s := FloatToStrF(x, ffGeneral, 15, 0, f);",
-                     "  if Pos('E', s) > 0 then begin", "    s := FloatToStrF(x, ffFixed, 15, 15, f);",
-                     "    while s[Length(s)] = '0' do begin", "      Delete(s, Length(s), 1);", "    end;",
-                     "    if s[Length(s)] = '.' then begin", "      Delete(s, Length(s), 1);", "    end;",
-                     "  end;", "  glossa_real := s;", "end;"})
+                     "  y: double;", "  d: longint;", "begin", "  y := abs(x);", "  d := 14;",
+                     "  while y >= 10 do begin", "    y := y / 10;", "    d := d - 1;", "  end;",
+                     "  while (y < 1) and (y > 0) and (d < 340) do begin", "    y := y * 10;",
+                     "    d := d + 1;", "  end;", "  if d < 0 then begin", "    d := 0;", "  end;",
+                     "  Str(x:0:d, s);", "  if Pos('.', s) > 0 then begin",
+                     "    while s[Length(s)] = '0' do begin", "      Delete(s, Length(s), 1);",
+                     "    end;", "    if s[Length(s)] = '.' then begin",
+                     "      Delete(s, Length(s), 1);", "    end;", "  end;",
+                     "  if s = '-0' then begin", "    s := '0';", "  end;",
+                     "  glossa_real := s;", "end;"})
                 Add(0, line, 0);
         }
         if (h.count(Helper::LogicalText)) {

@@ -1,5 +1,4 @@
 program simasia;
-uses sysutils;
 {$B+,R+,Q+}
 function glossa_sin(x: double): double;
 begin
@@ -32,19 +31,33 @@ end;
 function glossa_real(x: double): string;
 var
   s: string;
-  f: TFormatSettings;
+  y: double;
+  d: longint;
 begin
-  f := DefaultFormatSettings;
-  f.DecimalSeparator := '.';
-  s := FloatToStrF(x, ffGeneral, 15, 0, f);
-  if Pos('E', s) > 0 then begin
-    s := FloatToStrF(x, ffFixed, 15, 15, f);
+  y := abs(x);
+  d := 14;
+  while y >= 10 do begin
+    y := y / 10;
+    d := d - 1;
+  end;
+  while (y < 1) and (y > 0) and (d < 340) do begin
+    y := y * 10;
+    d := d + 1;
+  end;
+  if d < 0 then begin
+    d := 0;
+  end;
+  Str(x:0:d, s);
+  if Pos('.', s) > 0 then begin
     while s[Length(s)] = '0' do begin
       Delete(s, Length(s), 1);
     end;
     if s[Length(s)] = '.' then begin
       Delete(s, Length(s), 1);
     end;
+  end;
+  if s = '-0' then begin
+    s := '0';
   end;
   glossa_real := s;
 end;
