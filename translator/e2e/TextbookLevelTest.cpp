@@ -30,9 +30,9 @@ const std::vector<std::pair<std::regex, const char*>>& TextbookDifferences() {
         {std::regex("^\\s*for "), "ΓΙΑ is its ΟΣΟ loop: the counter ends past the limit"},
         {std::regex("^\\s*(write|writeln)\\("), "ΓΡΑΨΕ separates items, prints reals and logicals"},
         {std::regex("^\\s*readln\\(.*,"), "ΔΙΑΒΑΣΕ reads each item from its own line"},
-        {std::regex("power\\("), "integer ^ integer stays an integer"},
+        {std::regex("power\\("), "^ by routines of the program: integer ^ integer stays an integer"},
         {std::regex("\\b(sin|cos|tan)\\("), "ΗΜ, ΣΥΝ, ΕΦ take degrees"},
-        {std::regex("^uses "), "the units the program needs"},
+        {std::regex("^uses "), "no unit beside system: run-time errors keep their numbers"},
     };
     return kinds;
 }

@@ -532,10 +532,15 @@ private:
             throw LineError{Msg("Ο πίνακας "_cp) + Quote(e.text) + Msg(" έχει "_cp) +
                             std::to_string(s.dims.size()) +
                             Msg(s.dims.size() == 1 ? " δείκτη"_cp : " δείκτες"_cp)};
-        for (ExprPtr& index : e.args) {
-            const Type t = CheckExpr(*index);
+        for (std::size_t k = 0; k < e.args.size(); ++k) {
+            const Type t = CheckExpr(*e.args[k]);
             if (t != Type::Integer && t != Type::Error)
                 throw LineError{Msg("Ο δείκτης πίνακα πρέπει να είναι ακέραιος"_cp)};
+            auto value = ConstEval(*e.args[k], *current_);
+            if (value && value->type == Type::Integer && (value->i < 1 || value->i > s.dims[k]))
+                throw LineError{Msg("Ο δείκτης "_cp) + std::to_string(value->i) +
+                                Msg(" είναι έξω από τα όρια του πίνακα "_cp) + Quote(e.text) + " (1.." +
+                                std::to_string(s.dims[k]) + ")"};
         }
         return e.type = s.type;
     }
@@ -604,6 +609,7 @@ private:
             throw LineError{Msg("Αριθμητική πράξη σε τιμή που δεν είναι αριθμός"_cp)};
         }
         const bool ints = a == Type::Integer && b == Type::Integer;
+        CheckConstantArithmetic(e);
         if (op == "div" || op == "mod") {
             if (!ints) throw LineError{Msg("Οι DIV και MOD θέλουν ακέραιους"_cp)};
             return e.type = Type::Integer;
@@ -616,10 +622,30 @@ private:
                 Use(Helper::IntPower);
                 return e.type = Type::Integer;
             }
-            result_.usesMath = true;
+            Use(Helper::RealPower);
             return e.type = Type::Real;
         }
         return e.type = ints ? Type::Integer : Type::Real;
+    }
+
+    // What Free Pascal would compute while compiling must not fail there:
+    // a division by a constant 0, an integer overflow of constants.
+    void CheckConstantArithmetic(const Expr& e) {
+        const std::string& op = e.text;
+        if (op == "div" || op == "mod" || op == "/") {
+            auto divisor = ConstEval(*e.args[1], *current_);
+            if (divisor && IsNumeric(divisor->type) && divisor->Real() == 0)
+                throw LineError{Msg("Διαίρεση με το μηδέν"_cp)};
+        }
+        if (op != "+" && op != "-" && op != "*") return;
+        auto a = ConstEval(*e.args[0], *current_);
+        auto b = ConstEval(*e.args[1], *current_);
+        if (!a || !b || a->type != Type::Integer || b->type != Type::Integer) return;
+        long long r = 0;
+        const bool overflow = op == "+"   ? __builtin_add_overflow(a->i, b->i, &r)
+                              : op == "-" ? __builtin_sub_overflow(a->i, b->i, &r)
+                                          : __builtin_mul_overflow(a->i, b->i, &r);
+        if (overflow) throw LineError{Msg("Υπερχείλιση: το αποτέλεσμα δεν χωρά σε ακέραιο"_cp)};
     }
 
     Type CheckBuiltin(Expr& e) {
@@ -628,6 +654,11 @@ private:
         const Type t = CheckExpr(*e.args[0]);
         if (!IsNumeric(t))
             throw LineError{Msg("Η "_cp) + Quote(KeywordSpelling(e.builtin)) + Msg(" θέλει αριθμητικό όρισμα"_cp)};
+        if (auto value = ConstEval(*e.args[0], *current_)) {
+            if ((e.builtin == Kw::Sqrt && value->Real() < 0) || (e.builtin == Kw::Log && value->Real() <= 0))
+                throw LineError{Msg("Η "_cp) + Quote(KeywordSpelling(e.builtin)) +
+                                Msg(" δεν ορίζεται για την τιμή "_cp) + (value->type == Type::Integer ? std::to_string(value->i) : std::to_string(value->r))};
+        }
         switch (e.builtin) {
             case Kw::Sin: Use(Helper::Sin); break;
             case Kw::Cos: Use(Helper::Cos); break;
@@ -849,6 +880,7 @@ const char* HelperName(Helper helper) {
         case Helper::Cos: return "glossa_cos";
         case Helper::Tan: return "glossa_tan";
         case Helper::IntPower: return "glossa_power";
+        case Helper::RealPower: return "glossa_rpower";
         case Helper::RealText: return "glossa_real";
         case Helper::LogicalText: return "glossa_logical";
     }

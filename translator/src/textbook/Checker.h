@@ -14,14 +14,13 @@
 
 namespace vireska::textbook {
 
-// The routines the translated program may need beside the RTL's own (the
-// program uses no unit but math, so that run-time errors stay plain
-// run-time errors).
-enum class Helper { Sin, Cos, Tan, IntPower, RealText, LogicalText };
+// The routines the translated program may need beside the system unit's
+// own (the program uses no other unit, so that a run-time error stays a
+// plain run-time error with its number).
+enum class Helper { Sin, Cos, Tan, IntPower, RealPower, RealText, LogicalText };
 
 struct CheckResult {
     std::set<Helper> helpers;
-    bool usesMath = false;      // power()
     bool usesAndOr = false;     // complete evaluation of ΚΑΙ / Η
     // Named array types: Pascal name → declaration text ("array[1..5] of int64").
     std::vector<std::pair<std::string, std::string>> arrayTypes;

@@ -80,7 +80,7 @@ std::string ExprText(const Expr& e) {
             const Expr& b = *e.args[1];
             if (e.text == "and" || e.text == "or") return Operand(a) + " " + e.text + " " + Operand(b);
             if (e.text == "^") {
-                const char* f = e.type == Type::Integer ? HelperName(Helper::IntPower) : "power";
+                const char* f = HelperName(e.type == Type::Integer ? Helper::IntPower : Helper::RealPower);
                 return std::string(f) + "(" + ExprText(a) + ", " + ExprText(b) + ")";
             }
             return ExprText(a) + " " + e.text + " " + ExprText(b);
@@ -106,7 +106,6 @@ public:
         for (const auto& [line, text] : program.leadingComments) Comment(0, text, line);
         Add(0, "program " + program.pascal + ";", program.line);
         Indent(program.line, 0);
-        if (checked_.usesMath) Add(0, "uses math;", 0);
         Add(0, "{$B+,R+,Q+}", 0);
         if (!checked_.arrayTypes.empty()) {
             Add(0, "type", 0);
@@ -162,6 +161,21 @@ private:
                      "    if (b = -1) and odd(e) then r := -1;", "  end;",
                      "  while e > 0 do begin", "    r := r * b;", "    e := e - 1;", "  end;",
                      "  glossa_power := r;", "end;"})
+                Add(0, line, 0);
+        }
+        if (h.count(Helper::RealPower)) {
+            // Whole exponents by repeated squaring (a negative base allowed),
+            // others through exp and ln (a positive base).
+            for (const char* line : {
+                     "function glossa_rpower(b, e: double): double;", "var", "  r: double;",
+                     "  n: int64;", "begin", "  r := 1;", "  if (e = int(e)) and (abs(e) < 1e18) then begin",
+                     "    n := trunc(abs(e));", "    while n > 0 do begin",
+                     "      if odd(n) then r := r * b;", "      b := b * b;", "      n := n div 2;",
+                     "    end;", "    if e < 0 then begin", "      if r = 0 then RunError(200);",
+                     "      r := 1 / r;", "    end;", "  end", "  else if b > 0 then begin",
+                     "    r := exp(e * ln(b));", "  end", "  else if (b = 0) and (e > 0) then begin",
+                     "    r := 0;", "  end", "  else begin", "    RunError(207);", "  end;",
+                     "  glossa_rpower := r;", "end;"})
                 Add(0, line, 0);
         }
         if (h.count(Helper::RealText)) {

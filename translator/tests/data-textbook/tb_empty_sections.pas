@@ -1,5 +1,4 @@
 program hwris_dilwseis;
-uses math;
 {$B+,R+,Q+}
 function glossa_power(b, e: int64): int64;
 var
@@ -16,6 +15,35 @@ begin
     e := e - 1;
   end;
   glossa_power := r;
+end;
+function glossa_rpower(b, e: double): double;
+var
+  r: double;
+  n: int64;
+begin
+  r := 1;
+  if (e = int(e)) and (abs(e) < 1e18) then begin
+    n := trunc(abs(e));
+    while n > 0 do begin
+      if odd(n) then r := r * b;
+      b := b * b;
+      n := n div 2;
+    end;
+    if e < 0 then begin
+      if r = 0 then RunError(200);
+      r := 1 / r;
+    end;
+  end
+  else if b > 0 then begin
+    r := exp(e * ln(b));
+  end
+  else if (b = 0) and (e > 0) then begin
+    r := 0;
+  end
+  else begin
+    RunError(207);
+  end;
+  glossa_rpower := r;
 end;
 function glossa_real(x: double): string;
 var
@@ -51,5 +79,5 @@ begin
   glossa_real := s;
 end;
 begin
-  writeln('Καλημέρα', ' ', glossa_real(7 / 2), ' ', glossa_power(2, 10), ' ', glossa_real(power(2, -1)), ' ', glossa_real(power(2.5, 2)));
+  writeln('Καλημέρα', ' ', glossa_real(7 / 2), ' ', glossa_power(2, 10), ' ', glossa_real(glossa_rpower(2, -1)), ' ', glossa_real(glossa_rpower(2.5, 2)));
 end.

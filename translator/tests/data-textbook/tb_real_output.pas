@@ -1,6 +1,34 @@
 program pragmatikoi;
-uses math;
 {$B+,R+,Q+}
+function glossa_rpower(b, e: double): double;
+var
+  r: double;
+  n: int64;
+begin
+  r := 1;
+  if (e = int(e)) and (abs(e) < 1e18) then begin
+    n := trunc(abs(e));
+    while n > 0 do begin
+      if odd(n) then r := r * b;
+      b := b * b;
+      n := n div 2;
+    end;
+    if e < 0 then begin
+      if r = 0 then RunError(200);
+      r := 1 / r;
+    end;
+  end
+  else if b > 0 then begin
+    r := exp(e * ln(b));
+  end
+  else if (b = 0) and (e > 0) then begin
+    r := 0;
+  end
+  else begin
+    RunError(207);
+  end;
+  glossa_rpower := r;
+end;
 function glossa_real(x: double): string;
 var
   s: string;
@@ -39,6 +67,6 @@ var
 begin
   r := 100 / 3;
   writeln(glossa_real(r), ' ', glossa_real(-r), ' ', glossa_real(0.1 + 0.2), ' ', glossa_real(1000.0), ' ', glossa_real(0.00001234), ' ', glossa_real(123456789012.5));
-  r := power(10.0, 20);
+  r := glossa_rpower(10.0, 20);
   writeln(glossa_real(r), ' ', glossa_real(1 / r), ' ', glossa_real(0 - 0.0), ' ', glossa_real(2.0 * 0.5));
 end.
