@@ -30,14 +30,17 @@
 #include "HelpWindow.h"
 #include "MessagePane.h"
 #include "Printing.h"
+#include "Recovery.h"
 #include "RichEditPane.h"
 #include "SourceEditor.h"
+#include "Zoom.h"
 
 namespace {
 
 const QString kModifiedText = QStringLiteral("Τροποποιήθηκε");
 const QString kAutoIndentText = QStringLiteral("Δυναμική Στοίχιση");
 const QString kGreekCapsText = QStringLiteral("Αλλαγή Caps Lock");
+const QString kTextbookText = QStringLiteral("Πλήρης ΓΛΩΣΣΑ");
 
 // One command: everything its action shows and does.
 struct Command {
@@ -98,6 +101,21 @@ const Command kCommands[] = {
      "view-single", &TMainForm::ViewSingle, true},
     {&TMainForm::ViewIndentCmd, "ViewIndentCmd", "View", "Δυναμική στοίχιση",
      "Αυτόματη στοίχιση κατά τη μετάφραση", nullptr, "indent", &TMainForm::ViewIndent, true},
+    {&TMainForm::ViewLineNumbersCmd, "ViewLineNumbersCmd", "View", "Αριθμοί γραμμών",
+     "Αριθμοί γραμμών στα παράθυρα Γλώσσας και Pascal", nullptr, nullptr,
+     &TMainForm::ViewLineNumbers, true},
+    {&TMainForm::ViewZoomInCmd, "ViewZoomInCmd", "View", "Μεγέθυνση",
+     "Μεγαλύτερα γράμματα στα παράθυρα κειμένου", "Ctrl++", nullptr, &TMainForm::ViewZoomIn,
+     false},
+    {&TMainForm::ViewZoomOutCmd, "ViewZoomOutCmd", "View", "Σμίκρυνση",
+     "Μικρότερα γράμματα στα παράθυρα κειμένου", "Ctrl+-", nullptr, &TMainForm::ViewZoomOut,
+     false},
+    {&TMainForm::ViewZoomNormalCmd, "ViewZoomNormalCmd", "View", "Κανονικό μέγεθος",
+     "Τα γράμματα των παραθύρων κειμένου στο κανονικό τους μέγεθος", "Ctrl+0", nullptr,
+     &TMainForm::ViewZoomNormal, false},
+    {&TMainForm::CodeTextbookCmd, "CodeTextbookCmd", "Code", "Πλήρης ΓΛΩΣΣΑ (σχολικό βιβλίο)",
+     "Μετάφραση με όλη τη ΓΛΩΣΣΑ του σχολικού βιβλίου", nullptr, nullptr,
+     &TMainForm::CodeTextbook, true},
 };
 
 QIcon Picture(const char* name) {
@@ -128,6 +146,8 @@ TMainForm::TMainForm(Options options, QWidget* parent)
                             : options.myProgramsFolder),
       dialogs_(options.dialogs ? std::move(options.dialogs)
                                : std::make_unique<QtUserDialogs>(this)) {
+    translate_ = options.translate ? std::move(options.translate)
+                                   : DefaultTranslate();
     RegisterPictures();
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(Picture("app"));
@@ -137,13 +157,17 @@ TMainForm::TMainForm(Options options, QWidget* parent)
     createToolBar();
     createStatusBar();
     createUnits();
+    createViewFeatures();
     FormCreate();
+    ApplySettings();
 }
 
 // The units go first, while the panes they work on still stand, and
 // nothing the panes report on their way out reaches this half-gone window.
 TMainForm::~TMainForm() {
     commandUpdateTimer_.stop();
+    recoveryTimer_.stop();
+    SaveSettings();
     disconnect(Source, nullptr, this, nullptr);
     disconnect(QApplication::clipboard(), nullptr, this, nullptr);
     Code->OnChange = nullptr;
@@ -250,7 +274,7 @@ void TMainForm::createMenus() {
         }
         return menu;
     };
-    addMenu(QStringLiteral("Αρχείο"),
+    fileMenu_ = addMenu(QStringLiteral("Αρχείο"),
             {&TMainForm::FileNewCmd, &TMainForm::FileOpenCmd, &TMainForm::FileSaveCmd,
              &TMainForm::FileSaveAsCmd, nullptr, &TMainForm::FilePrintCmd, nullptr,
              &TMainForm::FileExitCmd});
@@ -258,10 +282,14 @@ void TMainForm::createMenus() {
             {&TMainForm::EditUndoCmd, nullptr, &TMainForm::EditCutCmd, &TMainForm::EditCopyCmd,
              &TMainForm::EditPasteCmd, nullptr, &TMainForm::EditFindCmd,
              &TMainForm::EditReplaceCmd, nullptr, &TMainForm::EditGrCapsCmd});
-    addMenu(QStringLiteral("Προβολή"), {&TMainForm::ViewNormalCmd, &TMainForm::ViewSingleCmd,
-                                        nullptr, &TMainForm::ViewIndentCmd});
+    QMenu* view = addMenu(QStringLiteral("Προβολή"),
+                          {&TMainForm::ViewNormalCmd, &TMainForm::ViewSingleCmd, nullptr,
+                           &TMainForm::ViewIndentCmd, &TMainForm::ViewLineNumbersCmd, nullptr});
+    ViewZoomMenu = view->addMenu(QStringLiteral("Μέγεθος κειμένου"));
+    ViewZoomMenu->setObjectName(QStringLiteral("ViewZoomMenu"));
     addMenu(QStringLiteral("Πρόγραμμα"), {&TMainForm::SourceTranslateCmd, &TMainForm::CodeRunCmd,
-                                          &TMainForm::CodeTraceCmd});
+                                          &TMainForm::CodeTraceCmd, nullptr,
+                                          &TMainForm::CodeTextbookCmd});
     addMenu(QStringLiteral("Βοήθεια"), {&TMainForm::HelpContentsCmd,
                                         &TMainForm::HelpTopicSearchCmd, nullptr,
                                         &TMainForm::HelpAboutItem});
@@ -310,8 +338,8 @@ void TMainForm::createToolBar() {
 }
 
 // Five panels: caret, modified, automatic indentation, Caps Lock switch,
-// spare. Each is at least as wide as the longest text it shows in the
-// window's font.
+// textbook language level. Each is at least as wide as the longest text it
+// shows in the window's font.
 void TMainForm::createStatusBar() {
     const struct {
         int width;
@@ -322,7 +350,7 @@ void TMainForm::createStatusBar() {
         {88, Qt::AlignHCenter, kModifiedText},
         {100, Qt::AlignHCenter, kAutoIndentText},
         {100, Qt::AlignHCenter, kGreekCapsText},
-        {50, Qt::AlignLeft, QString()},
+        {50, Qt::AlignHCenter, kTextbookText},
     };
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         auto* panel = new QLabel(this);
@@ -345,7 +373,12 @@ void TMainForm::createUnits() {
     hooks.ResetSourceDebugColours = [this] { SourceDebug->ResetErrorColours(); };
     hooks.SetCommandUpdateAttached = [this](bool attached) { SetCommandUpdateAttached(attached); };
     editor_ = std::make_unique<SourceEditor>(Source, std::move(hooks));
-    connect(EditUndoCmd, &QAction::triggered, this, [this] { editor_->EditUndo(); });
+    // After an undo the modified panel and Save follow the pane's own flag:
+    // an undo after a save changes the text on screen, which is then unsaved.
+    connect(EditUndoCmd, &QAction::triggered, this, [this] {
+        editor_->EditUndo();
+        SetModified(Source->Modified());
+    });
     connect(EditCutCmd, &QAction::triggered, this, [this] { editor_->EditCut(); });
     connect(EditCopyCmd, &QAction::triggered, this, [this] { editor_->EditCopy(); });
     connect(EditPasteCmd, &QAction::triggered, this, [this] { editor_->EditPaste(); });
@@ -387,6 +420,7 @@ void TMainForm::createUnits() {
     };
     build.ProcessEvents = [] { QCoreApplication::processEvents(); };
     Runner = new vireska::BuildRunner(myProgramsFolder_, std::move(build), this);
+    connect(CodeRunCmd, &QAction::triggered, this, &TMainForm::WriteRecovery);  // before the build
     connect(CodeRunCmd, &QAction::triggered, Runner, &vireska::BuildRunner::CodeRun);
 
     // A click on a message line shows the line it names.
@@ -426,6 +460,7 @@ void TMainForm::FormCreate() {
     AutoIndent = false;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
+    chosenGeometry_ = geometry();
     ScheduleCommandUpdate();
 }
 
@@ -443,11 +478,16 @@ void TMainForm::FormShow() {
     editor_->SourceChange();
     Source->setFocus();
     FormResize();
+    RestoreSplitters();
 }
 
 // Once per run, after the window first appears: the document named on the
 // command line, if it exists; a missing one is passed over silently.
+// Unsaved work that a killed Vireska left behind is offered first; once it
+// is restored, it is the document.
 void TMainForm::FormPaint() {
+    FitToWorkArea();
+    if (OfferRecovery()) return;
     if (!startupFile_.isEmpty() && QFileInfo(startupFile_).isFile()) LoadDocument(startupFile_);
 }
 
@@ -464,8 +504,12 @@ void TMainForm::FormResize() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (ConfirmSave()) event->accept();
-    else event->ignore();
+    if (!ConfirmSave()) {
+        event->ignore();
+        return;
+    }
+    SaveSettings();
+    event->accept();
 }
 
 void TMainForm::FileExit() {
@@ -509,7 +553,8 @@ void TMainForm::HelpAboutItemClick() {
 
 void TMainForm::FilePrint() {
     QPrinter printer;
-    if (!::FilePrint(printer, Source->Text(), Source->font(),
+    // On paper the program keeps its normal size, whatever the zoom.
+    if (!::FilePrint(printer, Source->Text(), zoom_->NormalFont(Source),
                      Source->palette().color(QPalette::Text), DocumentPath,
                      [this](QPrinter& chosen) { return dialogs_->AskPrinter(chosen); }))
         dialogs_->ShowError(PrintFailedMessage());

@@ -8,18 +8,23 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <string>
+#include <vector>
 #include <functional>
 #include <memory>
 
 #include "UserDialogs.h"
 
 class FindReplace;
+class LineNumberMargin;
 class FindReplaceDialog;
 class HelpWindow;
 class MessagePane;
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
+class QMimeData;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -29,13 +34,20 @@ class TfmAbout;
 class TraceWindow;
 namespace vireska {
 class BuildRunner;
+class PaneZoom;
+class RecoveryFile;
 struct TraceTable;
 struct TranslationResult;
+enum class LanguageLevel;
 }  // namespace vireska
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    using TranslateFunction = std::function<vireska::TranslationResult(
+        const std::vector<std::string>& lines, const std::string& documentName,
+        vireska::LanguageLevel level)>;
+
     struct Options {
         // Where programs and the build's work files go; empty: "My Programs"
         // beside the executable (or the user's own, see DocumentFile.h).
@@ -44,6 +56,8 @@ public:
         std::unique_ptr<UserDialogs> dialogs;
         // The document to open at the first paint, if it exists.
         QString startupFile;
+        // The translator; empty: vireska::Translate.
+        TranslateFunction translate;
     };
 
     explicit TMainForm(Options options = {}, QWidget* parent = nullptr);
@@ -90,6 +104,12 @@ public:
     QAction* ViewNormalCmd = nullptr;
     QAction* ViewSingleCmd = nullptr;
     QAction* ViewIndentCmd = nullptr;
+    QAction* ViewLineNumbersCmd = nullptr;
+    QAction* ViewZoomInCmd = nullptr;
+    QAction* ViewZoomOutCmd = nullptr;
+    QAction* ViewZoomNormalCmd = nullptr;
+    QAction* CodeTextbookCmd = nullptr;
+    QMenu* ViewZoomMenu = nullptr;  // "Μέγεθος κειμένου": the commands and every size
     QAction* HelpAboutItem = nullptr;  // "About...", a menu item without a command
 
     // --- The document ---
@@ -115,6 +135,32 @@ public:
     void HelpContents();
     void HelpTopicSearch();
     void HelpAboutItemClick();
+    void ViewLineNumbers();
+    void ViewZoomIn();
+    void ViewZoomOut();
+    void ViewZoomNormal();
+    void CodeTextbook();
+
+    // The language the translator accepts: the textbook's whole ΓΛΩΣΣΑ while
+    // "Πλήρης ΓΛΩΣΣΑ (σχολικό βιβλίο)" is ticked, else the default.
+    vireska::LanguageLevel LanguageLevel() const;
+
+    // The text size of the four panes, in percent of the normal size.
+    int ZoomPercent() const;
+
+    // The recent files of the "Αρχείο" menu, newest first.
+    const QStringList& RecentFiles() const { return recentFiles_; }
+    void OpenRecentFile(const QString& path);
+
+    // Opens a document as "Άνοιγμα..." does once a file is chosen: the
+    // question about unsaved changes first.
+    bool OpenDocument(const QString& path);
+
+    // Recovery of unsaved work: every 30 s and at each F5/F9 while the
+    // document has unsaved changes (MainFormRecovery.cpp).
+    QTimer& RecoveryTimer() { return recoveryTimer_; }
+    void RecoveryTimerElapsed();
+    QString RecoveryFilePath() const;
 
     // The enabled state of Cut, Copy, Undo and Paste; runs at idle moments
     // while attached.
@@ -137,6 +183,9 @@ protected:
     void showEvent(QShowEvent* event) override;      // FormShow
     void resizeEvent(QResizeEvent* event) override;  // FormResize
     void closeEvent(QCloseEvent* event) override;    // FormCloseQuery
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPanes();
@@ -153,6 +202,7 @@ private:
     void IdleUpdate();
 
     // Translation (MainFormTranslate.cpp).
+    static TranslateFunction DefaultTranslate();
     void ResetTranslation();
     void ReindentSource(const std::vector<int>& lineIndent);
     void ShowTranslation(const vireska::TranslationResult& result);
@@ -171,6 +221,23 @@ private:
     bool WriteSource(const QString& path);
     void ShowLoadedDocument(const QString& path, const QString& text);
     void EmptyResultPanes();
+    bool LoadChosenDocument(const QString& path);
+    void AddRecentFile(const QString& path);
+    void UpdateRecentFilesMenu();
+
+    // Remembered settings and the view features (MainFormSettings.cpp).
+    void createViewFeatures();
+    void ApplySettings();
+    void SaveSettings() const;
+    void SaveWindowPlace() const;
+    void FitToWorkArea();
+    void RestoreSplitters();
+    bool HandleFileDrop(QEvent* event);
+
+    // Recovery (MainFormRecovery.cpp).
+    void WriteRecovery();
+    void DiscardRecovery();
+    bool OfferRecovery();
 
     QString startupFile_;
     QString myProgramsFolder_;
@@ -189,4 +256,17 @@ private:
     std::shared_ptr<const vireska::TranslationResult> lastTranslation_;
     QString unnamedTraceInput_;
     TraceWindow* traceWindow_ = nullptr;
+
+    TranslateFunction translate_;
+    vireska::PaneZoom* zoom_ = nullptr;
+    LineNumberMargin* sourceLineNumbers_ = nullptr;
+    LineNumberMargin* codeLineNumbers_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
+    QList<QAction*> recentActions_;
+    QStringList recentFiles_;
+    QRect chosenGeometry_;  // the place given before the window frame was known
+    bool settingsApplied_ = false;
+    std::unique_ptr<vireska::RecoveryFile> recovery_;
+    QTimer recoveryTimer_;
 };

@@ -11,6 +11,7 @@
 #include "DocumentFile.h"
 #include "MainForm.h"
 #include "MessagePane.h"
+#include "RecentFiles.h"
 #include "RichEditPane.h"
 #include "SourceEditor.h"
 
@@ -28,13 +29,15 @@ void TMainForm::SetModified(bool modified) {
 
 // Unsaved changes: Yes saves, No drops them, Cancel abandons the command.
 // A Yes whose save did not happen (refused, failed or cancelled) abandons it
-// too, so closing or opening never loses the text.
+// too, so closing or opening never loses the text. A No drops the recovery
+// copy with the changes.
 bool TMainForm::ConfirmSave() {
     if (!Source->Modified()) return true;
     switch (dialogs_->Confirm(QStringLiteral("Να αποθηκευτούν οι αλλαγές στο %1;").arg(DocumentPath))) {
     case UserDialogs::Answer::Yes:
         return SaveDocument();
     case UserDialogs::Answer::No:
+        DiscardRecovery();
         return true;
     case UserDialogs::Answer::Cancel:
         break;
@@ -69,13 +72,45 @@ void TMainForm::FileOpen() {
     if (!ConfirmSave()) return;
     const QString path = dialogs_->OpenFileName(myProgramsFolder_);
     if (path.isEmpty()) return;
+    LoadChosenDocument(path);
+}
+
+// A recent file or a dropped one: the question about unsaved changes, then
+// the file as the open dialog would have given it.
+bool TMainForm::OpenDocument(const QString& path) {
+    if (!ConfirmSave()) return false;
+    return LoadChosenDocument(path);
+}
+
+bool TMainForm::LoadChosenDocument(const QString& path) {
     const vireska::DocumentRead read = vireska::ReadDocument(path);
     if (!read.ok) {
         dialogs_->ReportFailure(read.error);
-        return;
+        return false;
     }
     EmptyResultPanes();
     ShowLoadedDocument(path, read.text);
+    AddRecentFile(path);
+    return true;
+}
+
+// A file that is gone leaves the list, with a word why; one that cannot be
+// read stays (it may be readable again later).
+void TMainForm::OpenRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        recentFiles_ = vireska::WithoutRecentFile(recentFiles_, path);
+        UpdateRecentFilesMenu();
+        SaveSettings();
+        dialogs_->ShowError(vireska::MissingRecentFileMessage(path));
+        return;
+    }
+    OpenDocument(path);
+}
+
+void TMainForm::AddRecentFile(const QString& path) {
+    recentFiles_ = vireska::WithRecentFile(recentFiles_, path);
+    UpdateRecentFilesMenu();
+    SaveSettings();
 }
 
 // Used at start-up: the panes are still empty and the run command disabled.
@@ -86,6 +121,7 @@ bool TMainForm::LoadDocument(const QString& path) {
         return false;
     }
     ShowLoadedDocument(path, read.text);
+    AddRecentFile(path);
     return true;
 }
 
@@ -121,6 +157,7 @@ bool TMainForm::SaveDocument() {
     if (!WriteSource(DocumentPath)) return false;
     Source->SetModified(false);
     SetModified(false);
+    DiscardRecovery();
     return true;
 }
 
@@ -142,6 +179,8 @@ bool TMainForm::SaveDocumentAs() {
         SetDocumentName(QFileInfo(path).absoluteFilePath());
         Source->SetModified(false);
         SetModified(false);
+        DiscardRecovery();
+        AddRecentFile(DocumentPath);
         return true;
     }
 }

@@ -67,6 +67,11 @@ qsizetype LeadingBlanks(const QString& line) {
 
 }  // namespace
 
+TMainForm::TranslateFunction TMainForm::DefaultTranslate() {
+    return [](const std::vector<std::string>& lines, const std::string& documentName,
+              vireska::LanguageLevel level) { return vireska::Translate(lines, documentName, level); };
+}
+
 // The panes and the run command as a new translation finds them.
 void TMainForm::ResetTranslation() {
     SourceDebug->ResetErrorColours();
@@ -80,6 +85,7 @@ void TMainForm::ResetTranslation() {
 }
 
 void TMainForm::SourceTranslate() {
+    WriteRecovery();
     ResetTranslation();
     vireska::TranslationResult result;
     QString unexpected;
@@ -108,7 +114,7 @@ void TMainForm::SourceTranslate() {
         lines.reserve(count);
         for (int i = 0; i < count; ++i) lines.push_back(ToWindows1253(Source->Line(i)));
         try {
-            result = vireska::Translate(lines, ToWindows1253(DocumentName));
+            result = translate_(lines, ToWindows1253(DocumentName), LanguageLevel());
             if (!result.failed && indenting) ReindentSource(result.lineIndent);
         } catch (const std::exception& error) {
             result = {};

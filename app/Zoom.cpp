@@ -39,6 +39,12 @@ void PaneZoom::AddPane(QPlainTextEdit* pane) {
     Apply(pane);
 }
 
+QFont PaneZoom::NormalFont(const QPlainTextEdit* pane) const {
+    for (const Pane& entry : panes_)
+        if (entry.pane == pane) return entry.normal;
+    return pane->font();
+}
+
 void PaneZoom::SetPercent(int percent) {
     percent = NearestZoomStep(percent);
     if (percent == percent_) return;

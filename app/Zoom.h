@@ -34,6 +34,8 @@ public:
     void AddPane(QPlainTextEdit* pane);
 
     int Percent() const { return percent_; }
+    // The pane's font at 100 %.
+    QFont NormalFont(const QPlainTextEdit* pane) const;
     void SetPercent(int percent);  // nearest step; Changed if it differs
     void ZoomIn() { SetPercent(NextZoomStep(percent_, +1)); }
     void ZoomOut() { SetPercent(NextZoomStep(percent_, -1)); }

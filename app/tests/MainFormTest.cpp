@@ -109,14 +109,14 @@ TEST_F(MainFormTest, MenusHoldTheCommandsInOrder) {
     for (QAction* menu : form->menuBar()->actions()) {
         QStringList items;
         for (QAction* item : menu->menu()->actions())
-            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            if (item->isVisible()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         menus << menu->text() + ": " + items.join(u'|');
     }
     EXPECT_EQ(menus, QStringList({
                          "Αρχείο: Δημιουργία|Άνοιγμα...|Αποθήκευση|Αποθήκευση ως...|-|Εκτύπωση...|-|Έξοδος",
                          "Επεξεργασία: Αναίρεση|-|Αποκοπή|Αντιγραφή|Επικόλληση|-|Αναζήτηση|Αντικατάσταση|-|Αλλαγή κεφαλαίων",
-                         "Προβολή: Κανονική|Απλή|-|Δυναμική στοίχιση",
-                         "Πρόγραμμα: Μετάφραση|Εκτέλεση|Πίνακας τιμών",
+                         "Προβολή: Κανονική|Απλή|-|Δυναμική στοίχιση|Αριθμοί γραμμών|-|Μέγεθος κειμένου",
+                         "Πρόγραμμα: Μετάφραση|Εκτέλεση|Πίνακας τιμών|-|Πλήρης ΓΛΩΣΣΑ (σχολικό βιβλίο)",
                          "Βοήθεια: Περιεχόμενα|Ευρετήριο|-|About...",
                      }));
     // No blank tool buttons: every picture is really there.
