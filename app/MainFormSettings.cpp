@@ -64,8 +64,8 @@ void TMainForm::createViewFeatures() {
         zoom_->AddPane(pane);
         pane->viewport()->installEventFilter(this);
     }
-    ViewZoomInCmd->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+="))});
-    ViewZoomOutCmd->setShortcuts({QKeySequence(QKeySequence::ZoomOut), QKeySequence(QStringLiteral("Ctrl+-"))});
+    // Ctrl+= too: on many keyboards "+" is the shifted "=".
+    ViewZoomInCmd->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     ViewZoomMenu->addActions({ViewZoomInCmd, ViewZoomOutCmd, ViewZoomNormalCmd});
     ViewZoomMenu->addSeparator();
     auto* sizes = new QActionGroup(this);
@@ -118,9 +118,12 @@ void TMainForm::ApplySettings() {
     UpdateRecentFilesMenu();
     QList<QRect> workAreas;
     for (const QScreen* screen : QGuiApplication::screens()) workAreas << screen->availableGeometry();
+    // The frame is not known yet: the place is fitted as if there were
+    // none, and again once the window is shown.
     if (saved.geometry) {
         if (const auto fitted = vireska::FitGeometry(*saved.geometry, QMargins(), workAreas)) {
-            setGeometry(*fitted);
+            resize(fitted->size());
+            move(fitted->topLeft());
             chosenGeometry_ = geometry();
         }
     }
@@ -128,10 +131,10 @@ void TMainForm::ApplySettings() {
     settingsApplied_ = true;
 }
 
-// Once the window frame is known: a window still where it was put is moved
-// and shrunk so that its frame, too, lies inside the work area.
+// Once the window frame is known: a window still as large as it was made is
+// moved and shrunk so that its frame, too, lies inside the work area.
 void TMainForm::FitToWorkArea() {
-    if (geometry() != chosenGeometry_ || isMaximized() || isFullScreen()) return;
+    if (geometry().size() != chosenGeometry_.size() || isMaximized() || isFullScreen()) return;
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -164,7 +167,9 @@ void TMainForm::SaveSettings() const {
     window.lineNumbers = ViewLineNumbersCmd->isChecked();
     window.recentFiles = recentFiles_;
     if (shown_) {
-        window.geometry = normalGeometry();
+        // What move() and resize() take: the frame's corner, the inside's size.
+        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+        window.geometry = QRect(normalGeometry().topLeft() - frameOffset, normalGeometry().size());
         window.maximized = isMaximized();
         if (pnlCode->isVisible()) window.panelSplit = Splitter1->sizes();
         window.sourceSplit = Splitter2->sizes();

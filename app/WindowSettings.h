@@ -15,7 +15,9 @@ class QSettings;
 namespace vireska {
 
 struct WindowSettings {
-    std::optional<QRect> geometry;  // the normal geometry, window frame excluded
+    // The window's normal place: the top-left corner of its frame and the
+    // size inside the frame (what QWidget::move and resize take).
+    std::optional<QRect> geometry;
     bool maximized = false;
     QList<int> panelSplit;     // Splitter1: ΓΛΩΣΣΑ panel | Pascal panel
     QList<int> sourceSplit;    // Splitter2: Source | SourceDebug
