@@ -21,7 +21,7 @@ vireska::TraceTable MakeTable() {
     vireska::TraceTable table;
     table.ending = vireska::TraceEnding::Normal;
     for (int c = 0; c < 4; ++c)
-        table.columns.push_back({std::string("Μ") + std::to_string(c + 1), c, 0, 0});
+        table.columns.push_back({std::string("Μ") + std::to_string(c + 1), "", c, 0, 0});
     for (int r = 0; r < kRows; ++r) {
         vireska::TraceRow row;
         row.line = 7 + r % 3;
