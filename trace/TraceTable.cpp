@@ -147,7 +147,7 @@ public:
     void Step(int line) {
         CloseStep();
         row_ = TraceRow{};
-        row_.line = line;
+        row_.line = lastLine_ = line;
         row_.depth = depth_;
         inStep_ = true;
     }
@@ -195,7 +195,7 @@ public:
         if (ending != TraceEnding::Normal) {
             TraceRow last;
             last.kind = TraceRow::Kind::End;
-            last.line = row_.line;
+            last.line = lastLine_;
             last.depth = depth_;
             last.message = EndingMessage(ending, runtimeError, limits);
             table_.rows.push_back(std::move(last));
@@ -233,7 +233,7 @@ private:
                 return;
             }
         }
-        table_.rows.push_back(row_);
+        table_.rows.push_back(std::move(row_));
     }
 
     std::string Title(const TKey& key) const {
@@ -273,6 +273,7 @@ private:
     TraceRow row_;
     bool inStep_ = false;
     int depth_ = 0;
+    int lastLine_ = 0;  // the line of the last step begun
     std::vector<std::string> scopes_;  // the calls open, innermost last
 };
 
