@@ -206,3 +206,42 @@ TEST(TraceInputDialog, GivesTheValuesAndTheLimit) {
 }
 
 }  // namespace
+
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+// The printed table holds its title, its header and every row.
+TEST(TraceWindow, PrintsTheWholeTable) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) not installed";
+    vireska::TraceTable table;
+    table.ending = vireska::TraceEnding::Normal;
+    table.columns.push_back({"Σ", "", 0, 0, 0});
+    for (int r = 0; r < 120; ++r) {
+        vireska::TraceRow row;
+        row.line = 5 + r % 2;
+        row.cells.push_back({0, std::to_string(1000 + r)});
+        table.rows.push_back(row);
+    }
+    TraceWindow window;
+    window.SetTable(table, QStringLiteral("Άθροισμα.glo"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("table.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    window.Print(printer);
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(poppler.waitForFinished(30000));
+    const QString text = QString::fromUtf8(poppler.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Πίνακας τιμών - Άθροισμα.glo")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Γραμμή")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Συνθήκη")));
+    for (int r = 0; r < 120; ++r)
+        EXPECT_TRUE(text.contains(QString::number(1000 + r))) << r;
+}
+
+}  // namespace
