@@ -122,7 +122,14 @@ run_cases() {
   local inputs=()
   [ -f "$folder/$name.in" ] && inputs+=("$folder/$name.in")
   for input in "$folder/$name".case*.in; do [ -f "$input" ] && inputs+=("$input"); done
-  [ ${#inputs[@]} -eq 0 ] && inputs=(/dev/null)
+  if [ ${#inputs[@]} -eq 0 ]; then
+    # Nothing to type in and nothing to compare with: not run.
+    if [ ! -f "$folder/$name.out" ] && [ ! -f "$folder/$name.err" ]; then
+      tally "$prefix: not run (no input, no expected output)"
+      return
+    fi
+    inputs=(/dev/null)
+  fi
   for input in "${inputs[@]}"; do
     expected=${input%.in}.out
     [ "$input" = /dev/null ] && expected=$folder/$name.out

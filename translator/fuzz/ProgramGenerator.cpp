@@ -249,12 +249,13 @@ private:
         return found;
     }
 
-    std::string Index(const Variable& array) {
+    // An element of the array; with `literal`, at whole-number indices.
+    std::string Index(const Variable& array, bool literal = false) {
         std::string text = array.name + "[";
         for (size_t i = 0; i < array.sizes.size(); ++i) {
             text += i ? ", " : "";
             std::vector<const Variable*> integers = Variables(Type::Integer, false);
-            if (!integers.empty() && choices_.OneIn(2))
+            if (!literal && !integers.empty() && choices_.OneIn(2))
                 text += choices_.Pick(integers)->name;
             else
                 text += std::to_string(1 + choices_.Next(static_cast<unsigned>(array.sizes[i])));
@@ -459,13 +460,15 @@ private:
 
     // ---- statements
 
-    // Variables and elements that may be assigned or read into.
-    std::vector<std::string> Targets(Type type) {
+    // Variables and elements that may be assigned or read into. A
+    // procedure's argument is an element at whole-number indices: an index
+    // that the procedure changes would be refused.
+    std::vector<std::string> Targets(Type type, bool literalIndex = false) {
         std::vector<std::string> targets;
         for (const Variable* variable : Variables(type, false))
             if (!variable->counter && !variable->readOnly) targets.push_back(variable->name);
         for (const Variable* array : Variables(type, true))
-            if (!array->readOnly) targets.push_back(Index(*array));
+            if (!array->readOnly) targets.push_back(Index(*array, literalIndex));
         return targets;
     }
 
@@ -544,25 +547,25 @@ private:
         } while (!Full() && choices_.Next(3) != 0);
     }
 
+    // A procedure call. Its arguments are what the procedure may change:
+    // variables or elements of each parameter's type (the same one twice
+    // now and then: what comes back is copied in order), or whole arrays.
     bool Call() {
         std::vector<const Subprogram*> callable = Callable(false);
         if (callable.empty()) return false;
         const Subprogram& procedure = *choices_.Pick(callable);
-        // Distinct simple variables (or whole arrays) of each parameter's
-        // type: what comes back is copied into them.
-        std::set<std::string> used;
         std::string call = Word("ΚΑΛΕΣΕ") + " " + procedure.name + "(";
         for (size_t i = 0; i < procedure.parameters.size(); ++i) {
             const Variable& parameter = procedure.parameters[i];
             std::vector<std::string> options;
-            for (const Variable* variable : Variables(parameter.type, !parameter.sizes.empty()))
-                if (!variable->counter && !variable->readOnly && variable->sizes == parameter.sizes &&
-                    !used.contains(variable->name))
-                    options.push_back(variable->name);
+            if (parameter.sizes.empty()) {
+                options = Targets(parameter.type, true);
+            } else {
+                for (const Variable* array : Variables(parameter.type, true))
+                    if (!array->readOnly && array->sizes == parameter.sizes) options.push_back(array->name);
+            }
             if (options.empty()) return false;
-            const std::string& argument = choices_.Pick(options);
-            used.insert(argument);
-            call += (i ? ", " : "") + argument;
+            call += (i ? ", " : "") + choices_.Pick(options);
         }
         Line(call + ")");
         return true;
