@@ -484,6 +484,18 @@ private:
             CheckBlock(*s.branches[b].body);
         }
         s.caseForm = selector == Type::Integer && CaseLabelsAreDistinctConstants(s);
+        // The if-chain tests the selector once per case: a selector that
+        // calls a function (which may write or read) is computed once.
+        if (!s.caseForm && selector != Type::Error && !s.exprs.empty() && CallsFunction(*s.exprs[0])) {
+            Unit& unit = tree_.units[current_->unit];
+            s.selectTemp = "glossa_select" + std::to_string(unit.temps.size() + 1);
+            unit.temps.emplace_back(s.selectTemp, selector);
+        }
+    }
+
+    static bool CallsFunction(const Expr& e) {
+        if (e.kind == ExprKind::Call && e.builtin == Kw::None) return true;
+        return std::any_of(e.args.begin(), e.args.end(), [](const ExprPtr& a) { return CallsFunction(*a); });
     }
 
     // Pascal's case needs constant labels that never overlap; ΓΛΩΣΣΑ runs

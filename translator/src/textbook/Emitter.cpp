@@ -436,9 +436,14 @@ private:
     // ΕΠΙΛΕΞΕ that Pascal's case cannot hold: the first matching
     // ΠΕΡΙΠΤΩΣΗ runs, as in an if-chain.
     void SelectChain(const Stmt& s, int level) {
-        const std::string selector = ExprText(*s.exprs[0]);
+        std::string selector = ExprText(*s.exprs[0]);
         Indent(s.line, level);
-        Add(level, "{" + CommentText("ΕΠΙΛΕΞΕ "_cp.str() + selector) + "}" + Trailing(s.hasComment, s.comment), s.line);
+        if (s.selectTemp.empty()) {
+            Add(level, "{" + CommentText("ΕΠΙΛΕΞΕ "_cp.str() + selector) + "}" + Trailing(s.hasComment, s.comment), s.line);
+        } else {
+            Add(level, s.selectTemp + " := " + selector + ";" + Trailing(s.hasComment, s.comment), s.line);
+            selector = s.selectTemp;
+        }
         bool opened = false;
         for (std::size_t b = 0; b < s.branches.size(); ++b) {
             const Branch& branch = s.branches[b];

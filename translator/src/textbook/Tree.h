@@ -75,6 +75,7 @@ struct Stmt {
     std::string pascal;  // Call: Pascal name
     std::vector<std::string> copyTemps;  // Call: per argument, the variable that carries it, or ""
     bool caseForm = false;  // Select: a Pascal case statement serves
+    std::string selectTemp;  // Select: the variable that holds a selector calling a function
     bool stepIsConstant = false;
     double stepValue = 0;
 };

@@ -91,8 +91,9 @@ const
 var
   p: array_int_5;
   i, meg, tesi, a, v: int64;
-  glossa_copy1: int64;
+  glossa_select1: int64;
   glossa_copy2: int64;
+  glossa_copy3: int64;
 begin
   i := 1;
   while i <= n do begin
@@ -104,7 +105,14 @@ begin
   a := 1;
   v := 2;
   antimetatesi(a, v);
-  glossa_copy1 := p[1]; glossa_copy2 := p[2]; antimetatesi(glossa_copy1, glossa_copy2); p[1] := glossa_copy1; p[2] := glossa_copy2;
+  glossa_copy2 := p[1]; glossa_copy3 := p[2]; antimetatesi(glossa_copy2, glossa_copy3); p[1] := glossa_copy2; p[2] := glossa_copy3;
   writeln(a, ' ', v, ' ', p[1], ' ', p[2], ' ', glossa_logical(artios(10)), ' ', glossa_logical(perittos(7)));
   tupwse;
+  glossa_select1 := mkd(12, 18);
+  if glossa_select1 < 6 then begin
+    writeln('μικρός');
+  end
+  else if glossa_select1 = 6 then begin
+    writeln('έξι');
+  end;
 end.
