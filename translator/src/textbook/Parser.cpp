@@ -127,7 +127,7 @@ private:
             phase = phase == Phase::Header ? HeaderLine(unit, line) : DeclarationLine(unit, line, phase);
         }
         if (phase != Phase::Body) {
-            Report(lastLine_, Expected(KeywordSpelling(Kw::Begin)));
+            Report(lastLine_, Expected(KeywordSpelling(phase == Phase::Header ? Kw::Program : Kw::Begin)));
             return;
         }
         const Kw end = unit.kind == UnitKind::Program     ? Kw::EndProgram

@@ -20,7 +20,6 @@ TranslationResult Translate(const std::vector<std::string>& sourceLines,
     Diagnostics diag;
     const std::vector<LogicalLine> lines = LexProgram(sourceLines);
     ProgramTree tree = ParseProgram(lines, lineCount, diag);
-    if (lines.empty()) diag.Report(0, "'ΠΡΟΓΡΑΜΜΑ' αναμένεται"_cp.str());
     CheckResult checked = CheckProgram(tree, diag);
     result.failed = diag.Any();
     if (result.failed) {
