@@ -151,12 +151,16 @@ TEST_F(WindowFeaturesTest, LineNumbersAndTextbookLevelAreCommandsRememberedAcros
     EXPECT_GT(form->Source->viewport()->x(), sourceLeft);
     EXPECT_GT(form->Code->viewport()->x(), codeLeft);
 
-    form->Source->SetText(QStringLiteral("ΠΡΟΓΡΑΜΜΑ α\r\nΑΡΧΗ\r\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+    // Keywords in small letters: only the textbook's language takes them.
+    form->Source->SetText(QStringLiteral("πρόγραμμα α\r\nαρχή\r\n  γράψε 1\r\nτέλος_προγράμματος"));
     form->SourceTranslateCmd->trigger();
+    EXPECT_TRUE(form->Code->toPlainText().isEmpty());
+    EXPECT_TRUE(form->SourceDebug->HasErrorColours());
     form->CodeTextbookCmd->trigger();
     EXPECT_EQ(Panel(4), QStringLiteral("Πλήρης ΓΛΩΣΣΑ"));
     EXPECT_EQ(form->LanguageLevel(), vireska::LanguageLevel::Textbook);
     form->SourceTranslateCmd->trigger();
+    EXPECT_TRUE(form->Code->toPlainText().contains(QStringLiteral("writeln(1);")));
     EXPECT_EQ(levels, (std::vector{vireska::LanguageLevel::Default, vireska::LanguageLevel::Textbook}));
 
     Open();
