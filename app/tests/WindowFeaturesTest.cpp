@@ -13,8 +13,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +38,37 @@ namespace {
 
 using Answer = UserDialogs::Answer;
 
+// The fake's boxes, with a print dialog that chooses a PDF file when the
+// test names one.
+class PrintingDialogs : public FakeDialogs {
+public:
+    explicit PrintingDialogs(const QString* pdf) : pdf_(pdf) {}
+    bool AskPrinter(QPrinter& printer) override {
+        if (pdf_->isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*pdf_);
+        return true;
+    }
+
+private:
+    const QString* pdf_;
+};
+
+// The widths of the printed words, by pdftotext's boxes.
+QList<qreal> PrintedWordWidths(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000)) return {};
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re");
+    QList<qreal> widths;
+    const QString xhtml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (auto match = word.globalMatch(xhtml); match.hasNext();) {
+        const auto m = match.next();
+        widths << m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    return widths;
+}
+
 class WindowFeaturesTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
@@ -50,7 +85,7 @@ protected:
     }
 
     std::unique_ptr<TMainForm> MakeWindow(FakeDialogs*& fake, std::deque<Answer> answers) {
-        auto made = std::make_unique<FakeDialogs>();
+        auto made = std::make_unique<PrintingDialogs>(&printTo);
         fake = made.get();
         fake->confirmAnswers = std::move(answers);
         TMainForm::Options options;
@@ -99,6 +134,7 @@ protected:
     FakeDialogs* dialogs = nullptr;
     std::unique_ptr<TMainForm> form;
     std::vector<vireska::LanguageLevel> levels;
+    QString printTo;  // empty: the print dialog is cancelled
 };
 
 // --- Zoom ------------------------------------------------------------------
@@ -140,6 +176,28 @@ TEST_F(WindowFeaturesTest, ZoomKeysResizeAllFourPanesTogetherAndAreRemembered) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form->Source, Qt::Key_0, Qt::ControlModifier);
     for (size_t i = 0; i < Panes().size(); ++i) EXPECT_EQ(Size(Panes()[i]), normal[i]);
+}
+
+// On paper the program keeps its normal size, whatever the zoom on screen.
+TEST_F(WindowFeaturesTest, PrintingKeepsTheNormalSize) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) not installed";
+    form->Source->SetText(QStringLiteral("ΠΡΟΓΡΑΜΜΑ Μέγεθος\r\nΑΡΧΗ\r\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+    printTo = folder.filePath(QStringLiteral("normal.pdf"));
+    form->FilePrintCmd->trigger();
+    const QList<qreal> normal = PrintedWordWidths(printTo);
+    ASSERT_EQ(normal.size(), 4);
+
+    form->ViewZoomInCmd->trigger();
+    form->ViewZoomInCmd->trigger();
+    form->ViewZoomInCmd->trigger();
+    ASSERT_EQ(form->ZoomPercent(), 150);
+    printTo = folder.filePath(QStringLiteral("zoomed.pdf"));
+    form->FilePrintCmd->trigger();
+    const QList<qreal> zoomed = PrintedWordWidths(printTo);
+    ASSERT_EQ(zoomed.size(), normal.size());
+    for (qsizetype i = 0; i < normal.size(); ++i) EXPECT_NEAR(zoomed[i], normal[i], 0.5) << "word " << i;
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->shown.join(u'|').toStdString();
 }
 
 // --- Line numbers and the language level -------------------------------------
