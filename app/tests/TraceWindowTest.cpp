@@ -14,6 +14,7 @@
 #include <QTextBlock>
 
 #include "FakeDialogs.h"
+#include "MessagePane.h"
 #include "MainForm.h"
 #include "RichEditPane.h"
 #include "TraceWindow.h"
@@ -144,6 +145,44 @@ TEST_F(TraceWindowTest, OpensAfterTranslationAndFollowsTheSourceBothWays) {
     EXPECT_EQ(form->Source->extraSelections()[0].cursor.block().blockNumber(), 10);
     window->close();
     EXPECT_TRUE(form->Source->extraSelections().isEmpty());
+}
+
+// At the textbook level a call's row leads to the subprogram's heading and
+// its depth shows beside the line number.
+TEST_F(TraceWindowTest, FollowsCallsAtTheTextbookLevel) {
+    form->CodeTextbookCmd->setChecked(true);
+    form->CodeTextbook();
+    form->Source->SetText(QStringLiteral(
+        "ΠΡΟΓΡΑΜΜΑ Κλήσεις\r\n"                  // 1
+        "ΜΕΤΑΒΛΗΤΕΣ\r\n"                         // 2
+        "  ΑΚΕΡΑΙΕΣ: Α\r\n"                      // 3
+        "ΑΡΧΗ\r\n"                               // 4
+        "  Α <- Διπλό(4)\r\n"                    // 5
+        "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\r\n"                 // 6
+        "ΣΥΝΑΡΤΗΣΗ Διπλό(Χ): ΑΚΕΡΑΙΑ\r\n"        // 7
+        "ΜΕΤΑΒΛΗΤΕΣ\r\n"                         // 8
+        "  ΑΚΕΡΑΙΕΣ: Χ\r\n"                      // 9
+        "ΑΡΧΗ\r\n"                               // 10
+        "  Διπλό <- 2 * Χ\r\n"                   // 11
+        "ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ"));                     // 12
+    form->SourceTranslateCmd->trigger();
+    ASSERT_TRUE(form->CodeTraceCmd->isEnabled()) << form->SourceDebug->toPlainText().toStdString();
+    form->CodeTraceCmd->trigger();
+    TraceWindow* window = form->TraceTableWindow();
+    ASSERT_NE(window, nullptr);
+    const QAbstractItemModel* model = window->View()->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Διπλό\nΧ"));
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("› 7"));
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("4"));
+    EXPECT_EQ(model->index(0, 4).data().toString(), QStringLiteral("Κλήση Διπλό"));
+    EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("› 12"));
+    EXPECT_EQ(model->index(2, 1).data().toString(), QStringLiteral("8"));
+    EXPECT_EQ(SourceLine(), 7);
+    window->NextStep();
+    EXPECT_EQ(SourceLine(), 12);
+    window->NextStep();
+    EXPECT_EQ(SourceLine(), 5);
 }
 
 // The input given is remembered for the document; the CSV file holds the
