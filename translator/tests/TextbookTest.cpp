@@ -108,5 +108,21 @@ TEST(TextbookLevel, AnEmptyTextHasNoProgram) {
     EXPECT_EQ(MessagesOf(result.messages), (std::vector<std::string>{"'ΠΡΟΓΡΑΜΜΑ' αναμένεται"}));
 }
 
+// Nesting far beyond any real program is an error, not a stack overflow.
+TEST(TextbookLevel, RefusesPathologicalNesting) {
+    std::vector<std::string> lines = {"ΠΡΟΓΡΑΜΜΑ Α", "ΜΕΤΑΒΛΗΤΕΣ", "ΑΚΕΡΑΙΕΣ: χ", "ΑΡΧΗ",
+                                      "χ <- " + std::string(50000, '(') + "1" + std::string(50000, ')'),
+                                      "χ <- " + std::string(50000, '-') + "1"};
+    for (int i = 0; i < 3000; ++i) lines.push_back("ΑΝ χ > 1 ΤΟΤΕ");
+    lines.push_back("ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    const TranslationResult result = TranslateTextbook(lines);
+    EXPECT_TRUE(result.failed);
+    const std::vector<std::string> messages = MessagesOf(result.messages);
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_EQ(messages[0], "Πολύ σύνθετη έκφραση");
+    EXPECT_EQ(messages[1], "Πολύ σύνθετη έκφραση");
+    EXPECT_EQ(messages[2], "Πάρα πολλές εντολές η μία μέσα στην άλλη");
+}
+
 }  // namespace
 }  // namespace vireska

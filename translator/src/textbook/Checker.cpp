@@ -76,7 +76,6 @@ bool Assignable(Type to, Type from) {
 std::string AssignMessage(Type to, Type from) {
     if (to == Type::Integer && from == Type::Real)
         return Msg("Πραγματική τιμή σε ακέραια μεταβλητή"_cp);
-    (void)from;
     return Msg("Ασύμβατος τύπος τιμής στην εκχώρηση"_cp);
 }
 
@@ -136,7 +135,7 @@ private:
                 return v;
             case ExprKind::Real:
                 v.type = Type::Real;
-                v.r = std::stod(e.text);
+                v.r = std::strtod(e.text.c_str(), nullptr);
                 return v;
             case ExprKind::Text: v.type = Type::Text; v.s = e.text; return v;
             case ExprKind::Logical: v.type = Type::Logical; v.b = e.text == "true"; return v;
@@ -226,7 +225,7 @@ private:
         if (u > 0) scope.taken.insert(unit.pascal);
         for (Decl& decl : unit.decls) {
             if (decl.kind == DeclKind::Constant) DeclareConstant(scope, decl);
-            if (decl.kind == DeclKind::Group) DeclareGroup(scope, unit, decl);
+            if (decl.kind == DeclKind::Group) DeclareGroup(scope, decl);
         }
         if (unit.kind == UnitKind::Function && !unit.key.empty()) {
             Symbol result;
@@ -298,7 +297,7 @@ private:
         for (ExprPtr& a : e.args) CheckConstExprNames(*a, scope);
     }
 
-    void DeclareGroup(Scope& scope, Unit& unit, Decl& decl) {
+    void DeclareGroup(Scope& scope, Decl& decl) {
         for (VarDecl& var : decl.vars) {
             Symbol symbol;
             symbol.type = decl.type;
@@ -323,7 +322,6 @@ private:
             const Symbol& s = scope.symbols[var.key];
             var.pascal = s.pascal;
             var.dims = s.dims;
-            (void)unit;
         }
     }
 
@@ -699,7 +697,6 @@ private:
                 if (!arg.isArrayWhole || it == current_->symbols.end() || it->second.dims != callee.paramDims[i] ||
                     t != callee.paramTypes[i])
                     throw LineError{bad + Msg(": πίνακας ίδιου τύπου και μεγέθους αναμένεται"_cp)};
-                it->second.pascal;  // the argument's declaration takes the named type
                 arrayArgs_.insert({current_->unit, arg.key});
             } else if (callee.paramTypes[i] != Type::Error && t != Type::Error &&
                        !Assignable(callee.paramTypes[i], t)) {

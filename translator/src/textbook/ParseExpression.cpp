@@ -22,11 +22,27 @@ ExprPtr Binary(std::string op, ExprPtr left, ExprPtr right) {
     return e;
 }
 
+// Brackets, signs, ΟΧΙ and powers nest through the call stack: a limit far
+// beyond any real expression keeps a pathological line from exhausting it.
+class Nesting {
+public:
+    explicit Nesting(int& depth) : depth_(depth) {
+        if (++depth_ > 400) throw LineError{"Πολύ σύνθετη έκφραση"_cp.str()};
+    }
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& depth_;
+};
+
 class ExpressionParser {
 public:
     explicit ExpressionParser(Cursor& c) : c_(c) {}
 
     ExprPtr Or() {
+        Nesting nesting(depth_);
         ExprPtr left = And();
         while (c_.AcceptKw(Kw::Or)) left = Binary("or", std::move(left), And());
         return left;
@@ -40,6 +56,7 @@ private:
     }
 
     ExprPtr Not() {
+        Nesting nesting(depth_);
         if (c_.IsKw(Kw::Not)) {
             const int line = c_.Next().line;
             auto e = MakeNode(ExprKind::Unary, "not", line);
@@ -84,6 +101,7 @@ private:
     }
 
     ExprPtr Signed() {
+        Nesting nesting(depth_);
         if (c_.IsSym("-") || c_.IsSym("+")) {
             const Token& sign = c_.Next();
             auto e = MakeNode(ExprKind::Unary, sign.text, sign.line);
@@ -160,6 +178,7 @@ private:
     }
 
     Cursor& c_;
+    int depth_ = 0;
 };
 
 }  // namespace

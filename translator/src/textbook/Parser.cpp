@@ -326,6 +326,13 @@ private:
     // one; returns that line's keyword (the line is not consumed), or
     // Kw::None at the end of the text.
     Kw ParseBlock(Block& block, std::initializer_list<Kw> ends) {
+        // Blocks nest through the call stack: beyond a depth no program
+        // needs, the rest of the text is one error.
+        if (awaited_.size() >= MaxBlockDepth) {
+            Report(AtEnd() ? lastLine_ : Line().firstLine, "Πάρα πολλές εντολές η μία μέσα στην άλλη"_cp.str());
+            at_ = lines_.size();
+            return Kw::None;
+        }
         awaited_.emplace_back(ends);
         Kw found = Kw::None;
         while (!AtEnd()) {
@@ -632,6 +639,7 @@ private:
         block.stmts.push_back(std::move(s));
     }
 
+    static constexpr std::size_t MaxBlockDepth = 200;
     const std::vector<LogicalLine>& lines_;
     std::size_t at_ = 0;
     int lastLine_;
