@@ -66,10 +66,11 @@ size_t PascalLineCount(const std::vector<std::string>& pascalLines) {
     return count;
 }
 
-int Run(int rounds) {
+// One row: translating at `level` against compiling that level's Pascal.
+int Run(int rounds, vireska::LanguageLevel level) {
     const std::vector<std::string> program = GenerateProgram(500, 5000);
     const std::string documentName = *vireska::Utf8ToCp1253("Μεγάλο.glo");
-    const vireska::TranslationResult first = vireska::Translate(program, documentName);
+    const vireska::TranslationResult first = vireska::Translate(program, documentName, level);
     if (first.failed) throw std::runtime_error("the generated program did not translate");
 
     WorkFolder work;
@@ -83,14 +84,16 @@ int Run(int rounds) {
 
     const Turn translate = [&] {
         return TimeOnce([&] {
-            const vireska::TranslationResult result = vireska::Translate(program, documentName);
+            const vireska::TranslationResult result = vireska::Translate(program, documentName, level);
             if (result.pascalLines.size() != first.pascalLines.size())
                 throw std::runtime_error("the translation changed between runs");
         });
     };
     const Turn compileTurn = [&] { return TimeProgram(compile); };
     const Medians medians = MeasureInTurns(translate, compileTurn, rounds);
-    const std::string figure = "Translating a " + WithThousands(program.size()) +
+    const bool textbook = level == vireska::LanguageLevel::Textbook;
+    const std::string figure = std::string(textbook ? "Textbook level: t" : "T") + "ranslating a " +
+                               WithThousands(program.size()) +
                                "-line program vs `fpc` compiling its " +
                                WithThousands(PascalLineCount(first.pascalLines)) + " Pascal lines";
     PrintRow(figure, medians, {Goal::Kind::Share, 0.05});
@@ -101,7 +104,9 @@ int Run(int rounds) {
 
 int main(int argc, char** argv) {
     try {
-        return Run(RoundsFromArguments(argc, argv, 9));
+        const int rounds = RoundsFromArguments(argc, argv, 9);
+        const int plain = Run(rounds, vireska::LanguageLevel::Default);
+        return plain != 0 ? plain : Run(rounds, vireska::LanguageLevel::Textbook);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "translate_vs_compile: %s\n", error.what());
         return 1;
