@@ -91,6 +91,7 @@ public:
             current_ = &scopes_[u];
             CheckBlock(tree_.units[u].body);
             Unit& unit = tree_.units[u];
+            if (unit.resultVariable) KeepResultInVariable(unit);
             if (unit.kind == UnitKind::Function && !current_->resultAssigned && unit.endLine)
                 diag_.Report(unit.line, Msg("Η συνάρτηση "_cp) + Quote(unit.name) +
                                             Msg(" δεν παίρνει ποτέ τιμή (εκχώρηση στο όνομά της)"_cp));
@@ -103,6 +104,38 @@ public:
 
 private:
     void Report(int line, const std::string& message) { diag_.Report(line, message); }
+
+    // A function that reads its own value inside it: in Pascal that would
+    // be a call, so the value lives in a variable of its own, given to the
+    // function's name at its end.
+    void KeepResultInVariable(Unit& unit) {
+        unit.temps.emplace_back("glossa_result", unit.result);
+        for (Stmt& s : unit.body.stmts) RenameResult(s, unit.key);
+    }
+
+    static void RenameResult(Expr& e, const std::string& key) {
+        if (e.kind == ExprKind::Name && e.key == key) e.pascal = "glossa_result";
+        for (ExprPtr& a : e.args) RenameResult(*a, key);
+    }
+
+    static void RenameResult(Block& block, const std::string& key) {
+        for (Stmt& s : block.stmts) RenameResult(s, key);
+    }
+
+    static void RenameResult(Stmt& s, const std::string& key) {
+        for (ExprPtr& e : s.exprs)
+            if (e) RenameResult(*e, key);
+        for (Branch& b : s.branches) {
+            if (b.condition) RenameResult(*b.condition, key);
+            if (b.body) RenameResult(*b.body, key);
+        }
+        for (auto& labels : s.labels)
+            for (CaseLabel& label : labels) {
+                if (label.first) RenameResult(*label.first, key);
+                if (label.second) RenameResult(*label.second, key);
+            }
+        if (s.body) RenameResult(*s.body, key);
+    }
 
     // ---- names and declarations ----------------------------------------
 
@@ -574,9 +607,11 @@ private:
                     if (subs_.count(e.key)) return CheckCall(e);
                     throw LineError{Msg("Άγνωστο αναγνωριστικό: "_cp) + Quote(e.text)};
                 }
-                if (it->second.kind == SymbolKind::Result)
-                    throw LineError{Msg("Η τιμή της συνάρτησης "_cp) + Quote(e.text) +
-                                    Msg(" δεν διαβάζεται μέσα της: κρατήστε την σε μια μεταβλητή"_cp)};
+                if (it->second.kind == SymbolKind::Result) {
+                    if (e.indexed) throw LineError{Msg("Η "_cp) + Quote(e.text) + Msg(" δεν είναι πίνακας"_cp)};
+                    tree_.units[current_->unit].resultVariable = true;
+                    return e.type = it->second.type;
+                }
                 return CheckName(e, it->second, allowWholeArray);
             }
             case ExprKind::Call: return e.builtin != Kw::None ? CheckBuiltin(e) : CheckCall(e);

@@ -289,6 +289,7 @@ private:
         Add(0, "begin", unit.beginLine);
         Indent(unit.beginLine, 0);
         BlockText(unit.body, 1);
+        if (unit.resultVariable) Add(1, unit.pascal + " := glossa_result;", unit.endLine);
         Add(0, end, unit.endLine);
         Indent(unit.endLine, 0);
     }

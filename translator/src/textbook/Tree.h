@@ -137,6 +137,7 @@ struct Unit {
     std::vector<std::string> paramTypeNames;  // Pascal type of each parameter
     std::vector<bool> paramByRef;             // a procedure's parameter that it changes
     std::vector<std::pair<std::string, Type>> temps;  // variables that carry shared arguments
+    bool resultVariable = false;  // a function that reads its own value keeps it in glossa_result
 };
 
 struct ProgramTree {
