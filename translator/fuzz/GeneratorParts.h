@@ -64,6 +64,7 @@ struct Subprogram {
     // "factorial" and "even"/"odd" are written from fixed text with their
     // recursion guarded; the others get generated bodies.
     std::string pattern;
+    std::vector<Constant> constants;  // its own ΣΤΑΘΕΡΕΣ
 };
 
 // A keyword as the default level writes it and another spelling that the

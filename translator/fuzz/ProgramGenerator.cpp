@@ -130,7 +130,10 @@ private:
                       Array("Τ", Type::Real, {rows, 4}, {rowsText, "4"}), Simple("ΟΝΟΜΑ", Type::Text),
                       Array("ΛΕΞΗ", Type::Text, {3}), Simple("ΒΡΕΘΗΚΕ", Type::Logical),
                       Simple("Λ", Type::Logical)};
-            if (textbook_) scope_.push_back(Simple("ρ", Type::Real, true));
+            if (textbook_) {
+                scope_.push_back(Simple("ρ", Type::Real, true));
+                scope_.push_back(Array("ΚΥΒΟΣ", Type::Integer, {2, 2, 2}));
+            }
         }
         if (!constants_.empty() || (textbook_ && choices_.OneIn(6))) {
             Line(Word("ΣΤΑΘΕΡΕΣ"));
@@ -164,25 +167,31 @@ private:
     // ---- subprograms (textbook level)
 
     void SubprogramPool() {
-        Subprogram factorial{"ΠΑΡΑΓ", true, Type::Integer, {Simple("Ν1", Type::Integer)}, {}, "factorial"};
-        Subprogram even{"ΑΡΤΙΟΣ", true, Type::Logical, {Simple("Ν2", Type::Integer)}, {}, "even"};
-        Subprogram odd{"ΠΕΡΙΤΤΟΣ", true, Type::Logical, {Simple("Ν3", Type::Integer)}, {}, "odd"};
+        Subprogram factorial{"ΠΑΡΑΓ", true, Type::Integer, {Simple("Ν1", Type::Integer)}, {}, "factorial", {}};
+        Subprogram even{"ΑΡΤΙΟΣ", true, Type::Logical, {Simple("Ν2", Type::Integer)}, {}, "even", {}};
+        Subprogram odd{"ΠΕΡΙΤΤΟΣ", true, Type::Logical, {Simple("Ν3", Type::Integer)}, {}, "odd", {}};
         Subprogram average{"ΜΕΣΟΣ", true, Type::Real,
                            {Array("ΠΙΝ", Type::Real, {10}), Simple("ΠΛ", Type::Integer)},
-                           {Simple("ΣΥΝ1", Type::Real), Simple("λ", Type::Integer, true)}, ""};
+                           {Simple("ΣΥΝ1", Type::Real), Simple("λ", Type::Integer, true)}, "", {}};
         Subprogram swap{"ΑΛΛΑΓΗ", false, Type::Integer, {Simple("Κ1", Type::Integer), Simple("Κ2", Type::Integer)},
-                        {Simple("ΠΡ", Type::Integer), Simple("μ", Type::Integer, true)}, ""};
+                        {Simple("ΠΡ", Type::Integer), Simple("μ", Type::Integer, true)}, "", {}};
         Subprogram check{"ΕΛΕΓΧΟΣ", true, Type::Logical, {Simple("Σ1", Type::Text), Simple("Ρ1", Type::Real)},
-                         {Simple("ΑΠ", Type::Logical)}, ""};
-        Subprogram naming{"ΟΝΟΜΑΣΙΑ", true, Type::Text, {Simple("Κ3", Type::Integer)}, {}, ""};
+                         {Simple("ΑΠ", Type::Logical)}, "", {}};
+        Subprogram naming{"ΟΝΟΜΑΣΙΑ", true, Type::Text, {Simple("Κ3", Type::Integer)}, {}, "", {}};
+        Subprogram greet{"ΧΑΙΡΕΤΑ", false, Type::Integer, {}, {Simple("ΜΕΤΡ", Type::Integer)}, "", {}};
+        // Its parameters stay unchanged, so its arguments may be expressions.
+        Subprogram print{"ΤΥΠΩΣΕ", false, Type::Integer, {Simple("Τ1", Type::Real), Simple("Τ2", Type::Text)},
+                         {Simple("Τ3", Type::Real)}, "", {}};
+        print.constants.push_back({"ΔΙΠ", Type::Integer, "2", 2});
+        for (Variable& parameter : print.parameters) parameter.readOnly = true;
         Subprogram fill{"ΓΕΜΙΣΕ", false, Type::Integer,
                         {Array("ΠΙΝ2", Type::Real, {10}), Simple("ΚΕΙΜ", Type::Text)},
-                        {Simple("ν", Type::Integer, true), Simple("ΤΙΜ", Type::Real)}, ""};
-        for (Subprogram* subprogram : {&swap, &average, &fill, &factorial, &check, &even, &naming, &odd})
+                        {Simple("ν", Type::Integer, true), Simple("ΤΙΜ", Type::Real)}, "", {}};
+        for (Subprogram* subprogram : {&swap, &average, &fill, &factorial, &check, &greet, &even, &naming, &print, &odd})
             if (subprogram->pattern == "odd" ? HasSubprogram("ΑΡΤΙΟΣ") : choices_.Next(3) != 0)
                 subprograms_.push_back(*subprogram);
         for (Subprogram& subprogram : subprograms_)
-            for (Variable& parameter : subprogram.parameters) parameter.readOnly = subprogram.function;
+            for (Variable& parameter : subprogram.parameters) parameter.readOnly |= subprogram.function;
     }
 
     bool HasSubprogram(std::string_view name) const {
@@ -191,12 +200,19 @@ private:
     }
 
     void WriteSubprogram(const Subprogram& subprogram) {
-        std::string header = Word(subprogram.function ? "ΣΥΝΑΡΤΗΣΗ" : "ΔΙΑΔΙΚΑΣΙΑ") + " " + subprogram.name + "(";
-        for (size_t i = 0; i < subprogram.parameters.size(); ++i)
-            header += (i ? ", " : "") + subprogram.parameters[i].name;
-        header += ")";
+        std::string header = Word(subprogram.function ? "ΣΥΝΑΡΤΗΣΗ" : "ΔΙΑΔΙΚΑΣΙΑ") + " " + subprogram.name;
+        if (!subprogram.parameters.empty()) {
+            header += "(";
+            for (size_t i = 0; i < subprogram.parameters.size(); ++i)
+                header += (i ? ", " : "") + subprogram.parameters[i].name;
+            header += ")";
+        }
         if (subprogram.function) header += ": " + Word(ResultWord(subprogram.result));
         Line(header);
+        if (!subprogram.constants.empty()) {
+            Line(Word("ΣΤΑΘΕΡΕΣ"));
+            for (const Constant& constant : subprogram.constants) Line("  " + constant.name + " = " + constant.value);
+        }
         std::vector<Variable> variables = subprogram.parameters;
         variables.insert(variables.end(), subprogram.locals.begin(), subprogram.locals.end());
         Line(Word("ΜΕΤΑΒΛΗΤΕΣ"));
@@ -207,7 +223,7 @@ private:
             const std::vector<Variable> mainScope = std::move(scope_);
             const std::vector<Constant> mainConstants = std::move(constants_);
             scope_ = variables;
-            constants_.clear();
+            constants_ = subprogram.constants;
             current_ = &subprogram;
             if (subprogram.function) Line(subprogram.name + " <- " + Expression(subprogram.result, 1));
             Block(1);
@@ -529,8 +545,9 @@ private:
         std::string line = command + " " + items[0];
         for (size_t i = 1; i < items.size(); ++i) {
             if (textbook_ && choices_.OneIn(3)) {  // continued on the next line
-                Line(line + ", &");
-                line = "    " + items[i];
+                const bool leading = choices_.OneIn(2);  // "&" ending this line or opening the next
+                Line(line + (leading ? "," : ", &"));
+                line = (leading ? "    & " : "    ") + items[i];
             } else {
                 line += ", " + items[i];
             }
@@ -554,11 +571,18 @@ private:
         std::vector<const Subprogram*> callable = Callable(false);
         if (callable.empty()) return false;
         const Subprogram& procedure = *choices_.Pick(callable);
-        std::string call = Word("ΚΑΛΕΣΕ") + " " + procedure.name + "(";
+        std::string call = Word("ΚΑΛΕΣΕ") + " " + procedure.name;
+        if (procedure.parameters.empty()) {
+            Line(call);
+            return true;
+        }
+        call += "(";
         for (size_t i = 0; i < procedure.parameters.size(); ++i) {
             const Variable& parameter = procedure.parameters[i];
             std::vector<std::string> options;
-            if (parameter.sizes.empty()) {
+            if (parameter.readOnly) {
+                options.push_back(Expression(parameter.type, 1));
+            } else if (parameter.sizes.empty()) {
                 options = Targets(parameter.type, true);
             } else {
                 for (const Variable* array : Variables(parameter.type, true))
@@ -637,7 +661,7 @@ private:
 
     void Select(int depth) {
         Type type = Type::Integer;
-        if (textbook_) type = choices_.Pick(std::array{Type::Integer, Type::Real, Type::Text});
+        if (textbook_) type = choices_.Pick(std::array{Type::Integer, Type::Real, Type::Text, Type::Logical});
         Line(Word("ΕΠΙΛΕΞΕ") + " " + Expression(type, 1));
         std::set<std::string> used;  // the default level's labels are distinct values
         do {
@@ -660,16 +684,22 @@ private:
     // One case's values: a list of whole numbers at the default level; at
     // the textbook level also ranges, comparisons and texts.
     std::string CaseLabel(Type type, std::set<std::string>& used) {
+        if (type == Type::Logical) {
+            used.insert("logical");
+            return Word(choices_.Next(2) ? "ΑΛΗΘΗΣ" : "ΨΕΥΔΗΣ");
+        }
         if (type == Type::Text) {
             used.insert("text");
             if (choices_.OneIn(3)) return "< " + Quoted("μ");
+            if (choices_.OneIn(3)) return Quoted("α") + ".." + Quoted("μ") + ", " + Quoted("ω");
             std::string label = Quoted(choices_.Pick(kTexts));
             if (choices_.OneIn(2)) label += ", " + Quoted(choices_.Pick(kTexts));
             return label;
         }
         if (textbook_ && choices_.OneIn(2)) {
             used.insert("form");
-            switch (choices_.Next(3)) {
+            switch (choices_.Next(4)) {
+                case 3: return "0, 5..9, > 100";
                 case 0: return std::to_string(choices_.Next(5)) + ".." + std::to_string(5 + choices_.Next(5));
                 case 1: return std::string(choices_.Pick(std::array{"< ", ">= ", "<> "})) + std::to_string(choices_.Next(10));
                 default: return type == Type::Real ? "0.5, 1.5" : "-1, 0";
