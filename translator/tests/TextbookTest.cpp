@@ -102,6 +102,18 @@ TEST(TextbookLevel, IgnoresCaseAndAccentsAndReportsEachLineOnce) {
                                      "t.glo(6) Σφάλμα: Άγνωστο αναγνωριστικό: 'ψ'"}));
 }
 
+// A statement continued with & keeps its lines together: the continuation
+// is indented one level deeper, and maps to the statement's Pascal line.
+TEST(TextbookLevel, ContinuedLinesIndentUnderTheirStatement) {
+    const TranslationResult result = TranslateTextbook(
+        {"ΠΡΟΓΡΑΜΜΑ Α", "ΑΡΧΗ", "  ΓΡΑΨΕ 'α', &", "    'β'", "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"});
+    ASSERT_FALSE(result.failed) << ::testing::PrintToString(MessagesOf(result.messages));
+    EXPECT_EQ(result.lineIndent, (std::vector<int>{0, 0, 1, 2, 0}));
+    EXPECT_EQ(Utf(result.pascalLines), (std::vector<std::string>{"program a;", "{$B+,R+,Q+}", "begin",
+                                                                   "  writeln('α', ' ', 'β');", "end."}));
+    EXPECT_EQ(result.codeLineSource, (std::vector<int>{1, 0, 2, 3, 5}));
+}
+
 TEST(TextbookLevel, AnEmptyTextHasNoProgram) {
     const TranslationResult result = TranslateTextbook({});
     EXPECT_TRUE(result.failed);

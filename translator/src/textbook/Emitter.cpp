@@ -301,6 +301,7 @@ private:
     void Line(int level, const std::string& text, const Stmt& s) {
         Add(level, text + Trailing(s.hasComment, s.comment), s.line);
         Indent(s.line, level);
+        for (int continued = s.line + 1; continued <= s.lastLine; ++continued) Indent(continued, level + 1);
     }
     void Closer(int level, const std::string& text, const Stmt& s) {
         Add(level, text + Trailing(s.endHasComment, s.endComment), s.endLine);

@@ -370,6 +370,7 @@ private:
         Stmt s;
         s.kind = kind;
         s.line = line.firstLine;
+        s.lastLine = line.lastLine;
         s.comment = line.comment;
         s.hasComment = line.hasComment;
         return s;

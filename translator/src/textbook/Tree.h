@@ -58,6 +58,7 @@ struct CaseLabel {
 struct Stmt {
     StmtKind kind = StmtKind::Comment;
     int line = 0;
+    int lastLine = 0;  // the statement line's last line (continued with &)
     int endLine = 0;  // the closing line of a block statement
     std::string comment;
     bool hasComment = false;
