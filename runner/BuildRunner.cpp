@@ -70,7 +70,6 @@ const CompilerSetup& BuildRunner::Compiler() {
 void BuildRunner::CodeRun() {
     if (building_) return;
     building_ = true;
-    emit BuildingChanged(true);
     hooks_.SetCompilerErrorColours(false);
     hooks_.SetCompilerOutput(QString());
 
@@ -179,7 +178,6 @@ void BuildRunner::RunOrReport() {
 
 void BuildRunner::End() {
     building_ = false;
-    emit BuildingChanged(false);
     emit Finished();
 }
 

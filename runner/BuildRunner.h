@@ -17,8 +17,8 @@
 //   hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
 //   Runner = new BuildRunner(myProgramsFolder, hooks, this);
 //   connect(CodeRunCmd, &QAction::triggered, Runner, &BuildRunner::CodeRun);
-// While a build is under way, CodeRun is ignored; BuildingChanged
-// lets the window show that (e.g. disable CodeRunCmd or set a busy pointer).
+// While a build is under way (IsBuilding), CodeRun is ignored; Finished
+// marks the end of every build.
 #pragma once
 
 #include <QByteArray>
@@ -78,7 +78,6 @@ public slots:
     void CodeRun();
 
 signals:
-    void BuildingChanged(bool building);
     // A build has ended, whatever its outcome.
     void Finished();
 

@@ -217,7 +217,6 @@ TEST_F(FakeCompilerBuild, F9WhileTheWindowHandlesItsEventsIsIgnored) {
 
 TEST_F(FakeCompilerBuild, F9WhileTheCompilerRunsIsIgnored) {
     WriteFile(Compiler("hold"), "");
-    QSignalSpy building(runner.get(), &BuildRunner::BuildingChanged);
     QSignalSpy finished(runner.get(), &BuildRunner::Finished);
     runner->CodeRun();
     ASSERT_TRUE(runner->IsBuilding());
@@ -228,9 +227,7 @@ TEST_F(FakeCompilerBuild, F9WhileTheCompilerRunsIsIgnored) {
     ASSERT_TRUE(finished.wait(120000));
     EXPECT_EQ(CompilerRuns(), 1);
     EXPECT_EQ(launcher->launches.size(), 1u);
-    ASSERT_EQ(building.count(), 2);
-    EXPECT_TRUE(building.at(0).at(0).toBool());
-    EXPECT_FALSE(building.at(1).at(0).toBool());
+    EXPECT_FALSE(runner->IsBuilding());
     EXPECT_EQ(events.filter("colours:normal").size(), 1);
 }
 

@@ -62,7 +62,6 @@ struct TScan {
     bool baseExpected = false, exponentExpected = false;
     size_t latestPower = 0;      // 0-based position of the latest "^"
     std::vector<size_t> powers;  // 0-based positions of every "^", in order
-    std::vector<size_t> partner = PairBrackets(line);
 
     TScan(TTranslationState& s, const std::string& l, TLineContext& c)
         : state(s), line(l), context(c) {}
@@ -139,32 +138,21 @@ void TestToken(TScan& scan) {
         scan.Report(kUnknownName.str() + Quote(token));
     if (token == kStepWord.view() && !scan.line.ends_with(kStepWord.str() + " -1"))
         scan.Report(kStepExpected.str());
-    TLineContext& context = scan.context;
     if (scan.baseExpected) {
         scan.baseExpected = false;
         scan.exponentExpected = true;
-        context.PowerBases.back() = token;
         if (!token.empty()) return;
+        // A base in parentheses ends at the ")" before the "^". A "^" first
+        // on the line has no character before it: name the "^".
         size_t caret = scan.latestPower;
-        if (caret > 0 && scan.line[caret - 1] == ')') {
-            size_t open = scan.partner[caret - 1];
-            if (open != kNone) context.PowerBases.back() = scan.line.substr(open, caret - open);
-        } else {
-            // A "^" first on the line has no character before it: name the "^".
+        if (caret == 0 || scan.line[caret - 1] != ')')
             scan.ReportOperand(scan.line[caret > 0 ? caret - 1 : caret]);
-        }
     } else if (scan.exponentExpected) {
         scan.exponentExpected = false;
-        context.PowerExponents.back() = token;
         if (!token.empty()) return;
+        // An exponent in parentheses begins right after the "^".
         size_t caret = scan.latestPower;
-        if (scan.line[caret + 1] == '(') {
-            size_t close = scan.partner[caret + 1];
-            if (close != kNone)
-                context.PowerExponents.back() = scan.line.substr(caret + 1, close - caret);
-        } else {
-            scan.ReportOperand(scan.line[caret + 1]);
-        }
+        if (scan.line[caret + 1] != '(') scan.ReportOperand(scan.line[caret + 1]);
     }
 }
 
@@ -184,14 +172,11 @@ void TestBalance(TScan& scan) {
         scan.Report(kOpenBracketExpected.str());
 }
 
-// Settles the operands of every power in the scanned text and reports an
-// operand that is missing or holds a literal. A chained power keeps the
-// operand written after its "^" (Α^Β^2: exponents Β and 2); the powers after
-// it apply to that operand, which the rewriting takes from the positions.
-void SettlePowers(TScan& scan, size_t limit) {
-    std::vector<TPowerSpan> spans = FindPowerSpans(scan.line, scan.powers, limit);
-    for (size_t k = 0; k < spans.size(); ++k) {
-        const TPowerSpan& span = spans[k];
+// Reports a power whose operand is missing or holds a literal. A chained
+// power's operand is the one written after its "^" (Α^Β^2: exponents Β and
+// 2); the powers after it apply to that operand.
+void CheckPowerOperands(TScan& scan, size_t limit) {
+    for (const TPowerSpan& span : FindPowerSpans(scan.line, scan.powers, limit)) {
         if (span.start == kNone || span.end == kNone) {
             // Mostly reported already by the token tests; what remains is a
             // "^" last in the text or a base cut off by an unmatched ")".
@@ -203,8 +188,6 @@ void SettlePowers(TScan& scan, size_t limit) {
             scan.line.substr(span.caret + 1, span.operandEnd - span.caret - 1);
         if (base.find('\'') != kNone || exponent.find('\'') != kNone)
             scan.Report(kLiteralMisuse.str());
-        scan.context.PowerBases[k] = std::move(base);
-        scan.context.PowerExponents[k] = std::move(exponent);
     }
 }
 
@@ -229,8 +212,6 @@ void ScanDelimiter(TScan& scan, size_t i, unsigned char c) {
         scan.latestPower = i;
         scan.baseExpected = true;
         scan.powers.push_back(i);
-        context.PowerBases.resize(context.PowerCount);
-        context.PowerExponents.resize(context.PowerCount);
         break;
     case '(': ++scan.parenDepth; break;
     case ')': scan.lowestParenDepth = std::min(scan.lowestParenDepth, --scan.parenDepth); break;
@@ -290,8 +271,6 @@ bool CheckExpression(TTranslationState& state, const std::string& line, int32_t 
     context.LineNumber = lineNumber;
     context.QuoteCount = 0;
     context.PowerCount = 0;
-    context.PowerBases.clear();
-    context.PowerExponents.clear();
     TScan scan(state, line, context);
     size_t limit = line.size();
     for (size_t i = 0; i < line.size(); ++i) {
@@ -324,7 +303,7 @@ bool CheckExpression(TTranslationState& state, const std::string& line, int32_t 
     // The balance tests hold for the statement before a trailing comment
     // too: the comment is cut off and the statement must stand alone.
     TestBalance(scan);
-    SettlePowers(scan, limit);
+    CheckPowerOperands(scan, limit);
     return scan.result;
 }
 

@@ -63,8 +63,6 @@ struct TLineContext {
     int32_t LineNumber = 0;
     int32_t QuoteCount = 0;
     int32_t PowerCount = 0;
-    std::vector<std::string> PowerBases;
-    std::vector<std::string> PowerExponents;
     bool CommentFound = false;
     int32_t CommentPos = -1;  // 1-based, -1 when there is no comment
 };

@@ -15,6 +15,18 @@ namespace {
 std::string Cp(const std::string& utf8) { return *Utf8ToCp1253(utf8); }
 std::string Utf(const std::string& cp1253) { return Cp1253ToUtf8(cp1253); }
 
+// The positions of the "^" outside literals, before a comment.
+std::vector<size_t> PowerCarets(const std::string& line) {
+    std::vector<size_t> carets;
+    bool inLiteral = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\'') inLiteral = !inLiteral;
+        else if (!inLiteral && line[i] == '!') break;
+        else if (!inLiteral && line[i] == '^') carets.push_back(i);
+    }
+    return carets;
+}
+
 struct TCheckCase {
     const char* line;
     const char* message;  // the message shown; empty when the line passes
@@ -108,13 +120,18 @@ TEST_P(CheckExpressionTest, AcceptsOrShowsItsFirstMessage) {
     EXPECT_EQ(context.QuoteCount, check.quoteCount);
     EXPECT_EQ(context.CommentPos, check.commentPos);
     EXPECT_EQ(context.CommentFound, check.commentPos != -1);
-    EXPECT_EQ(context.PowerBases.size(), static_cast<size_t>(context.PowerCount));
-    EXPECT_EQ(context.PowerExponents.size(), static_cast<size_t>(context.PowerCount));
+    const std::string line = Cp(check.line);
+    const std::vector<size_t> carets = PowerCarets(line);
+    EXPECT_EQ(carets.size(), static_cast<size_t>(context.PowerCount));
     if (passed) {
+        // The operands the statement rewriting gives each power.
+        const size_t limit = context.CommentFound ? size_t(context.CommentPos - 1) : line.size();
         std::vector<std::string> bases, exponents;
-        for (const std::string& base : context.PowerBases) bases.push_back(Utf(base));
-        for (const std::string& exponent : context.PowerExponents)
-            exponents.push_back(Utf(exponent));
+        for (const TPowerSpan& span : FindPowerSpans(line, carets, limit)) {
+            bases.push_back(Utf(line.substr(span.start, span.caret - span.start)));
+            exponents.push_back(
+                Utf(line.substr(span.caret + 1, span.operandEnd - span.caret - 1)));
+        }
         EXPECT_EQ(bases, check.bases);
         EXPECT_EQ(exponents, check.exponents);
     }
