@@ -13,10 +13,6 @@
 
 namespace vireska {
 
-QString UnnamedDocumentName() {
-    return QStringLiteral("Ανώνυμο");
-}
-
 QString DocumentFileFilter() {
     return QStringLiteral("Προγράμματα Γλώσσας (*.glo)");
 }

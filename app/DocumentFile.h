@@ -6,10 +6,9 @@
 #include <QString>
 #include <array>
 
-namespace vireska {
+#include "WorkFiles.h"  // UnnamedDocumentName(), the name of a document never saved
 
-// The name of a document that was never saved or opened.
-QString UnnamedDocumentName();  // "Ανώνυμο"
+namespace vireska {
 
 // The single file type of the open and save dialogs.
 QString DocumentFileFilter();  // "Προγράμματα Γλώσσας (*.glo)"

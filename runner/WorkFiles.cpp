@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "FreePascal.h"
+#include "vireska/Codepage.h"
+#include "vireska/Translator.h"
 
 namespace vireska {
 namespace {
@@ -34,12 +36,12 @@ QString CompilableName(const QString& name) {
 
 }  // namespace
 
-QString UnnamedDocument() {
-    return QStringLiteral(u"Ανώνυμο");
+QString UnnamedDocumentName() {
+    return QString::fromStdString(Cp1253ToUtf8(UnnamedDocument));
 }
 
 QString BuildDocumentName(const QString& documentName) {
-    return documentName == UnnamedDocument() ? documentName + kDocumentExtension : documentName;
+    return documentName == UnnamedDocumentName() ? documentName + kDocumentExtension : documentName;
 }
 
 WorkFiles WorkFilesFor(const QString& documentName, const QString& workFolder) {

@@ -6,8 +6,9 @@
 
 namespace vireska {
 
-// The name of a document never saved.
-QString UnnamedDocument();  // "Ανώνυμο"
+// The name of a document never saved or opened, "Ανώνυμο": the translator's
+// UnnamedDocument (Windows-1253 bytes, vireska/Translator.h) as Unicode.
+QString UnnamedDocumentName();
 
 // The document name that a build works with: a document never saved is
 // built as "Ανώνυμο.glo", and keeps that name afterwards.

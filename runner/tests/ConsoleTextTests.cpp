@@ -10,6 +10,7 @@
 #include "OemGreek.h"
 #include "WorkFiles.h"
 #include "vireska/Codepage.h"
+#include "vireska/Translator.h"
 
 namespace vireska {
 namespace {
@@ -137,6 +138,12 @@ TEST(WorkFiles, AreNamedAfterTheDocument) {
         EXPECT_EQ(files.Program, folder + "/" + QString::fromUtf8(c.program)) << c.document;
         EXPECT_EQ(files.Object, folder + "/" + QString::fromUtf8(c.object)) << c.document;
     }
+}
+
+// The window's name for a document never saved is the translator's.
+TEST(WorkFiles, UnnamedDocumentNameIsTheTranslatorsUnnamedDocument) {
+    EXPECT_EQ(UnnamedDocumentName(), QString::fromUtf8("Ανώνυμο"));
+    EXPECT_EQ(UnnamedDocumentName().toStdString(), Cp1253ToUtf8(UnnamedDocument));
 }
 
 TEST(WorkFiles, UnnamedDocumentIsBuiltAsAnonymousGlo) {
