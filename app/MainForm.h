@@ -204,7 +204,6 @@ private:
     // Translation (MainFormTranslate.cpp).
     static TranslateFunction DefaultTranslate();
     void ResetTranslation();
-    void ReindentSource(const std::vector<int>& lineIndent);
     void ShowTranslation(const vireska::TranslationResult& result);
 
     // The trace table (MainFormTrace.cpp).

@@ -58,12 +58,8 @@ void TMainForm::EmptyResultPanes() {
 void TMainForm::FileNew() {
     if (!ConfirmSave()) return;
     SetDocumentName(vireska::UnnamedDocumentName());
-    editor_->DetachHandlers();
-    Source->ClearLines();
-    editor_->AttachHandlers();
     EmptyResultPanes();
-    editor_->ResetHistory();
-    editor_->SourceChange();
+    editor_->Clear();
     Source->SetModified(false);
     SetModified(false);
 }
@@ -125,20 +121,11 @@ bool TMainForm::LoadDocument(const QString& path) {
     return true;
 }
 
-// The text into Source in one batch, coloured, with a fresh undo history
-// whose first record the end of the batch takes.
+// The text into Source, coloured, with a fresh undo history.
 void TMainForm::ShowLoadedDocument(const QString& path, const QString& text) {
     BusyPointer busy;
-    editor_->DetachHandlers();
-    SetCommandUpdateAttached(false);
-    Source->BeginUpdate();
-    Source->SetText(text);
     SetDocumentName(QFileInfo(path).absoluteFilePath());
-    editor_->ColorAllLines();
-    editor_->ResetHistory();
-    editor_->AttachHandlers();
-    Source->EndUpdate();
-    SetCommandUpdateAttached(true);
+    editor_->LoadText(text);
     Source->setFocus();
     Source->SetModified(false);
     SetModified(false);

@@ -3,8 +3,6 @@
 // "Δυναμική στοίχιση" the source re-indented by the levels the translator
 // found.
 #include <QAction>
-#include <QApplication>
-#include <QVector>
 #include <exception>
 #include <string>
 #include <vector>
@@ -18,19 +16,6 @@
 #include "vireska/Translator.h"
 
 namespace {
-
-// Runs its action when the scope ends, however it ends.
-template <typename Action>
-class Finally {
-public:
-    explicit Finally(Action action) : action_(std::move(action)) {}
-    ~Finally() { action_(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    Action action_;
-};
 
 // Pane text as the translator's Windows-1253 bytes. A character the code
 // page lacks (one that no .glo file could hold either) becomes "?".
@@ -58,13 +43,6 @@ QString JoinLines(const std::vector<std::string>& lines, bool breakAfterLast) {
     return text;
 }
 
-// The leading blanks and control characters of a line.
-qsizetype LeadingBlanks(const QString& line) {
-    qsizetype count = 0;
-    while (count < line.size() && line.at(count).unicode() <= u' ') ++count;
-    return count;
-}
-
 }  // namespace
 
 TMainForm::TranslateFunction TMainForm::DefaultTranslate() {
@@ -90,53 +68,24 @@ void TMainForm::SourceTranslate() {
     vireska::TranslationResult result;
     QString unexpected;
     {
-        // Torn down in reverse order: the indentation batch ends and the
-        // source is coloured while the handlers are still detached, then
-        // they come back, then the pointer.
         BusyPointer busy;
-        editor_->DetachHandlers();
-        SetCommandUpdateAttached(false);
-        Finally reattach([this] {
-            editor_->AttachHandlers();
-            SetCommandUpdateAttached(true);
+        editor_->RunTranslation(AutoIndent, [&]() -> const std::vector<int>* {
+            std::vector<std::string> lines;
+            const int count = Source->LineCount();
+            lines.reserve(count);
+            for (int i = 0; i < count; ++i) lines.push_back(ToWindows1253(Source->Line(i)));
+            try {
+                result = translate_(lines, ToWindows1253(DocumentName), LanguageLevel());
+            } catch (const std::exception& error) {
+                result = {};
+                result.failed = true;
+                unexpected = QString::fromLocal8Bit(error.what());
+            }
+            return result.failed ? nullptr : &result.lineIndent;
         });
-        const bool indenting = AutoIndent;
-        if (indenting) Source->BeginUpdate();
-        Finally endBatch([this, indenting] {
-            if (!indenting) return;
-            editor_->ColorAllLines();
-            Source->EndUpdate();
-            Source->ScrollCaret();
-        });
-
-        std::vector<std::string> lines;
-        const int count = Source->LineCount();
-        lines.reserve(count);
-        for (int i = 0; i < count; ++i) lines.push_back(ToWindows1253(Source->Line(i)));
-        try {
-            result = translate_(lines, ToWindows1253(DocumentName), LanguageLevel());
-            if (!result.failed && indenting) ReindentSource(result.lineIndent);
-        } catch (const std::exception& error) {
-            result = {};
-            result.failed = true;
-            unexpected = QString::fromLocal8Bit(error.what());
-        }
     }
     ShowTranslation(result);
     if (!unexpected.isEmpty()) dialogs_->ReportFailure(unexpected);
-}
-
-// Every line loses its leading blanks and gets two per level; the undo
-// history starts again, since no record of it would still fit.
-void TMainForm::ReindentSource(const std::vector<int>& lineIndent) {
-    editor_->ResetHistory();
-    const int count = std::min<int>(Source->LineCount(), int(lineIndent.size()));
-    for (int i = 0; i < count; ++i) {
-        const QString line = Source->Line(i);
-        const QString indented =
-            QString(2 * std::max(0, lineIndent[size_t(i)]), u' ') + line.mid(LeadingBlanks(line));
-        if (indented != line) Source->SetLine(i, indented);
-    }
 }
 
 // Errors: red messages, no Pascal, no run. Success: the Pascal, the banner

@@ -36,6 +36,26 @@ private:
     const std::function<void(bool)>& setAttached_;
 };
 
+// Runs its action when the scope ends, however it ends.
+template <typename Action>
+class Finally {
+public:
+    explicit Finally(Action action) : action_(std::move(action)) {}
+    ~Finally() { action_(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    Action action_;
+};
+
+// The leading blanks and control characters of a line.
+qsizetype LeadingBlanks(const QString& line) {
+    qsizetype count = 0;
+    while (count < line.size() && line.at(count).unicode() <= u' ') ++count;
+    return count;
+}
+
 // Shows the editor the events by which the mouse inserts text into the pane
 // (a drop, a middle-button paste of the X11 selection) before the pane
 // applies them.
@@ -105,6 +125,59 @@ void SourceEditor::AttachHandlers() {
 void SourceEditor::DetachHandlers() {
     source_->OnSelectionChange = nullptr;
     source_->OnChange = nullptr;
+}
+
+// ---- Whole-text changes ----------------------------------------------------
+
+void SourceEditor::LoadText(const QString& text) {
+    DetachHandlers();
+    if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(false);
+    source_->BeginUpdate();
+    source_->SetText(text);
+    ColorAllLines();
+    ResetHistory();
+    AttachHandlers();
+    source_->EndUpdate();
+    if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(true);
+}
+
+void SourceEditor::Clear() {
+    DetachHandlers();
+    source_->ClearLines();
+    AttachHandlers();
+    ResetHistory();
+    SourceChange();
+}
+
+// Torn down in reverse order: the batch ends and the source is coloured
+// while the handlers are still detached, then they come back.
+void SourceEditor::RunTranslation(bool reindent, const Translation& translate) {
+    DetachHandlers();
+    if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(false);
+    Finally reattach([this] {
+        AttachHandlers();
+        if (hooks_.SetCommandUpdateAttached) hooks_.SetCommandUpdateAttached(true);
+    });
+    if (reindent) source_->BeginUpdate();
+    Finally endBatch([this, reindent] {
+        if (!reindent) return;
+        ColorAllLines();
+        source_->EndUpdate();
+        source_->ScrollCaret();
+    });
+    const std::vector<int>* lineIndent = translate();
+    if (reindent && lineIndent) ReindentLines(*lineIndent);
+}
+
+void SourceEditor::ReindentLines(const std::vector<int>& lineIndent) {
+    ResetHistory();
+    const int count = std::min<int>(source_->LineCount(), int(lineIndent.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString line = source_->Line(i);
+        const QString indented =
+            QString(2 * std::max(0, lineIndent[size_t(i)]), u' ') + line.mid(LeadingBlanks(line));
+        if (indented != line) source_->SetLine(i, indented);
+    }
 }
 
 // ---- Positions ---------------------------------------------------------

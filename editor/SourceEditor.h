@@ -7,15 +7,9 @@
 //   The constructor installs the colouring and attaches the pane's three
 //   handlers (OnKeyDown, OnSelectionChange, OnChange) to this editor.
 // - FormShow: `UpdateStatusBar(); SourceChange();` (record 0 of the history).
-// - FileNew: clear the pane inside DetachHandlers()/AttachHandlers(), then
-//   `ResetHistory(); SourceChange();`.
-// - LoadDocument: DetachHandlers(); hooks.SetCommandUpdateAttached(false);
-//   source->BeginUpdate(); fill the pane; ColorAllLines(); ResetHistory();
-//   AttachHandlers(); source->EndUpdate() (its change notification takes
-//   record 0); re-attach the command update.
-// - Translation: DetachHandlers() at the start; with AutoIndent after a
-//   successful translation ResetHistory() before re-indenting; with AutoIndent
-//   ColorAllLines() and source->EndUpdate() before AttachHandlers().
+// - FileNew: Clear(). LoadDocument: LoadText(text).
+// - Translation: RunTranslation(AutoIndent, translate), with the translator
+//   called inside `translate`.
 // - Command states (idle update): Cut CanCut(), Copy CanCopy(), Undo CanUndo(),
 //   Paste CanPaste(). Commands: EditUndo(), EditCut(), EditCopy(), EditPaste().
 // - "Αλλαγή κεφαλαίων": SetGreekCapsSwitch(checked).
@@ -32,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "UndoHistory.h"
 
@@ -61,6 +56,28 @@ public:
     void SourceKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void SourceSelectionChange();
     void SourceChange();
+
+    // Whole-text changes by program. Each runs with the pane's selection-change
+    // and change handlers detached and re-attached in a final step; whether
+    // they come back before or after the pane's update batch ends decides
+    // whether its end takes a record of the history.
+    //
+    // A document's text, coloured, the caret at the start, with a fresh
+    // history. The command update is held off too; the handlers come back
+    // before the batch ends, whose change notification takes record 0.
+    void LoadText(const QString& text);
+    // An empty text with a fresh history whose record 0 is taken at once.
+    void Clear();
+    // A translation of the text. `translate` runs with the handlers and the
+    // command update detached and returns the indentation level of every
+    // line, or nullptr when the source stays as it is. With `reindent` the
+    // pane is in one update batch meanwhile; with levels to apply the history
+    // starts again (no record of it would still fit) and every line loses its
+    // leading blanks and gets two per level. However `translate` ends, the
+    // batch ends with every line coloured and the caret at the start, in
+    // view, all before the handlers come back: no record is taken.
+    using Translation = std::function<const std::vector<int>*()>;
+    void RunTranslation(bool reindent, const Translation& translate);
 
     // Colouring of the caret line (with its undo snapshot) and of every line.
     void ColorLine(bool takeSnapshot);
@@ -107,6 +124,7 @@ public:
 
 private:
     void InsertPendingIndent();
+    void ReindentLines(const std::vector<int>& lineIndent);
     void ResolveDrop();
     bool NotePaste();
     void RecolourDroppedText();
