@@ -33,7 +33,7 @@ using Type = DeclaredVariable::Type;
 TEST(SubprogramTrace, RecursiveFunctionAndProcedure) {
     const TracedRun run = TraceTranslation(Shapes({
         {"program anadromi;", 1},
-        {"{$B+,R+,Q+}", 0},
+        {"{$B+,R+,Q+,S+}", 0},
         {"function paragontiko(n: longint): longint;", 10},
         {"begin", 13},
         {"  if n <= 1 then begin", 14},

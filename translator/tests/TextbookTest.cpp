@@ -42,7 +42,7 @@ TEST(TextbookLevel, MapsEveryCodeLineToItsSourceLine) {
     ASSERT_FALSE(result.failed) << ::testing::PrintToString(MessagesOf(result.messages));
     const std::vector<std::pair<std::string, int>> expected = {
         {"program a;", 1},
-        {"{$B+,R+,Q+}", 0},
+        {"{$B+,R+,Q+,S+}", 0},
         {"procedure midenise(var h: int64);", 9},
         {"begin", 12},
         {"  h := 0;", 13},
@@ -109,7 +109,7 @@ TEST(TextbookLevel, ContinuedLinesIndentUnderTheirStatement) {
         {"ΠΡΟΓΡΑΜΜΑ Α", "ΑΡΧΗ", "  ΓΡΑΨΕ 'α', &", "    'β'", "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"});
     ASSERT_FALSE(result.failed) << ::testing::PrintToString(MessagesOf(result.messages));
     EXPECT_EQ(result.lineIndent, (std::vector<int>{0, 0, 1, 2, 0}));
-    EXPECT_EQ(Utf(result.pascalLines), (std::vector<std::string>{"program a;", "{$B+,R+,Q+}", "begin",
+    EXPECT_EQ(Utf(result.pascalLines), (std::vector<std::string>{"program a;", "{$B+,R+,Q+,S+}", "begin",
                                                                    "  writeln('α', ' ', 'β');", "end."}));
     EXPECT_EQ(result.codeLineSource, (std::vector<int>{1, 0, 2, 3, 5}));
 }

@@ -106,7 +106,7 @@ public:
         for (const auto& [line, text] : program.leadingComments) Comment(0, text, line);
         Add(0, "program " + program.pascal + ";", program.line);
         Indent(program.line, 0);
-        Add(0, "{$B+,R+,Q+}", 0);
+        Add(0, "{$B+,R+,Q+,S+}", 0);
         if (!checked_.arrayTypes.empty()) {
             Add(0, "type", 0);
             for (const auto& [name, text] : checked_.arrayTypes) Add(1, name + " = " + text + ";", 0);

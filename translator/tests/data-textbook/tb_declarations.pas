@@ -1,5 +1,5 @@
 program dilwseis;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 function glossa_real(x: double): string;
 var
   s: string;

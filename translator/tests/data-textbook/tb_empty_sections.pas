@@ -1,5 +1,5 @@
 program hwris_dilwseis;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 function glossa_power(b, e: int64): int64;
 var
   r: int64;

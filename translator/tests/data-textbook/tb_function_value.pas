@@ -1,5 +1,5 @@
 program timi_sunartisis;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 type
   array_int_4 = array[1..4] of int64;
 function glossa_real(x: double): string;

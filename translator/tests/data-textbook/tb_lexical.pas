@@ -1,6 +1,6 @@
 { Λέξεις-κλειδιά σε κάθε μορφή, εισαγωγικά και συνέχεια γραμμής}
 program lexiko;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 function glossa_logical(b: boolean): string;
 begin
   if b then begin

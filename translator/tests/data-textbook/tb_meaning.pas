@@ -1,5 +1,5 @@
 program simasia;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 function glossa_sin(x: double): double;
 begin
   glossa_sin := sin(x * pi / 180);

@@ -1,5 +1,5 @@
 program onomata;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 var
   tesi, tesi_, p, p_, to_, in_, do_, readln_: int64;
 begin

@@ -1,5 +1,5 @@
 program pragmatikoi;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 function glossa_rpower(b, e: double): double;
 var
   r: double;

@@ -1,5 +1,5 @@
 program epiloges;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 var
   h: int64;
   t: double;

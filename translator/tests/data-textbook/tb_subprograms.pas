@@ -1,5 +1,5 @@
 program upoprogrammata;
-{$B+,R+,Q+}
+{$B+,R+,Q+,S+}
 type
   array_int_5 = array[1..5] of int64;
 function glossa_logical(b: boolean): string;
