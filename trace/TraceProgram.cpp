@@ -209,8 +209,9 @@ private:
         if (code.starts_with("uses ") && code.ends_with(";"))
             return code.substr(0, code.size() - 1) + ", " + unit + ";";
         if (code.starts_with("program ")) {
+            // "result" names a function's value, for its return's record.
             const bool usesNext = i + 1 < lines.size() && Trim(lines[i + 1].code).starts_with("uses ");
-            if (!usesNext) return code + " uses " + unit + ";";
+            return "{$modeswitch result}" + code + (usesNext ? "" : " uses " + unit + ";");
         }
         const bool heading = code.starts_with("function ") || code.starts_with("procedure ");
         if (heading && !code.ends_with(" forward;") && lines[i].code.starts_with(code.substr(0, 1))) {
@@ -220,10 +221,25 @@ private:
             helper_ = lines[i].source == 0;
             headingSource_ = lines[i].source;
             parameters_ = Parameters(code);
+            returnRoutine_ = code.starts_with("function ") ? ReturnRoutine(code) : std::string();
             const auto found = scopes_.find(name);
             scope_ = found != scopes_.end() ? found->second : std::string();
             scopeName_ = found != scopes_.end() ? found->second : name;
         }
+        return {};
+    }
+
+    // The routine that records a function's value at its return, by the
+    // result type of its heading; empty for a type it cannot show.
+    static std::string ReturnRoutine(const std::string& heading) {
+        const std::size_t close = heading.rfind(')');
+        const std::size_t colon = heading.find(':', close == std::string::npos ? 0 : close);
+        if (colon == std::string::npos) return {};
+        const std::string type = Trim(heading.substr(colon + 1, heading.find(';', colon) - colon - 1));
+        if (type == "int64" || type == "longint" || type == "integer") return "vireska_returnint";
+        if (type == "double" || type == "real") return "vireska_returnreal";
+        if (type == "string" || type == "shortstring") return "vireska_returntext";
+        if (type == "boolean") return "vireska_returnbool";
         return {};
     }
 
@@ -251,7 +267,11 @@ private:
     // comparison routine goes before its "begin" if a statement used it.
     std::string EndOfScope(const std::string& code, int source, std::vector<std::string>& out) {
         std::string traced;
-        if (!helper_ && code == "end;") traced = "vireska_leave(" + std::to_string(source) + "); end;";
+        if (!helper_ && code == "end;")
+            traced = (returnRoutine_.empty()
+                          ? "vireska_leave(" + std::to_string(source) + ");"
+                          : returnRoutine_ + "(" + std::to_string(source) + ", result);") +
+                     " end;";
         if (snapshotUsed_) out[scopeBegin_] = SnapshotRoutine(variables_, scope_) + out[scopeBegin_];
         inBody_ = helper_ = snapshotUsed_ = false;
         scope_.clear();
@@ -409,6 +429,7 @@ private:
     std::string scopeName_;      // the subprogram's ΓΛΩΣΣΑ name (its Pascal one if unknown)
     std::size_t scopeBegin_ = 0;
     int headingSource_ = 0;
+    std::string returnRoutine_;  // a function's, by its result type
     std::vector<std::string> parameters_;
 };
 

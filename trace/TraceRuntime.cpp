@@ -30,6 +30,10 @@ procedure vireska_texte(v, i, j: longint; const x: shortstring);
 procedure vireska_boole(v, i, j: longint; x: boolean);
 procedure vireska_enter(n: longint; const name: shortstring);
 procedure vireska_leave(n: longint);
+procedure vireska_returnint(n: longint; x: int64);
+procedure vireska_returnreal(n: longint; x: double);
+procedure vireska_returntext(n: longint; const x: shortstring);
+procedure vireska_returnbool(n: longint; x: boolean);
 
 implementation
 
@@ -221,6 +225,56 @@ begin
   putText(@name[1], length(name));
   put(#10);
   stepFilled := true;
+end;
+
+procedure resume;
+begin
+  { the caller's statement goes on: what it gives belongs to its line }
+  if depth > 0 then begin
+    dec(depth);
+    startStep(callerLines[depth]);
+  end;
+end;
+
+{ A function's return, with the value it gives: Q<kind> <value> as the
+  values of V records, the kind i, r, t or b. }
+procedure vireska_returnint(n: longint; x: int64);
+begin
+  startStep(n);
+  put('Qi ');
+  putNumber(x);
+  put(#10);
+  stepFilled := true;
+  resume;
+end;
+
+procedure vireska_returnreal(n: longint; x: double);
+var bits: int64 absolute x;
+begin
+  startStep(n);
+  put('Qr ');
+  putNumber(bits);
+  put(#10);
+  stepFilled := true;
+  resume;
+end;
+
+procedure vireska_returntext(n: longint; const x: shortstring);
+begin
+  startStep(n);
+  put('Qt ');
+  putText(@x[1], length(x));
+  put(#10);
+  stepFilled := true;
+  resume;
+end;
+
+procedure vireska_returnbool(n: longint; x: boolean);
+begin
+  startStep(n);
+  if x then put('Qb 1'#10) else put('Qb 0'#10);
+  stepFilled := true;
+  resume;
 end;
 
 procedure vireska_leave(n: longint);

@@ -161,11 +161,24 @@ public:
         row_.message = "Κλήση " + row_.scope;
     }
 
-    void Leave() {
+    // A return, with the function's value when the record carries one.
+    bool Leave(TRecordReader& reader) {
         row_.kind = TraceRow::Kind::Return;
         if (!scopes_.empty()) row_.scope = scopes_.back();
         row_.message = "Επιστροφή από " + row_.scope;
         if (depth_ > 0) --depth_;
+        if (reader.Skip('\n')) return true;
+        using Type = DeclaredVariable::Type;
+        const char kind = reader.AtEnd() ? ' ' : reader.Tag();
+        const Type type = kind == 'i' ? Type::Integer : kind == 'r' ? Type::Real
+                        : kind == 't' ? Type::Text : Type::Logical;
+        if (std::string("irtb").find(kind) == std::string::npos || !reader.Skip(' ')) return false;
+        DeclaredVariable value;
+        value.type = type;
+        bool ok = false;
+        const std::string text = ValueText(value, reader, ok);
+        if (ok) row_.message += ": " + text;
+        return ok && reader.Skip('\n');
     }
     void Output(std::string_view bytes) { row_.output += bytes; }
 
@@ -302,7 +315,11 @@ TraceTable ReadTrace(std::string_view records, const std::vector<DeclaredVariabl
             if (ok) builder.Enter(*name);
             break;
         }
-        case 'Q': builder.Leave(); break;
+        case 'Q':
+            // Its line end is read with it.
+            if (!builder.Leave(reader)) ok = false;
+            if (ok) continue;
+            break;
         case 'V': ok = builder.Value(reader); break;
         case 'O': {
             const auto bytes = reader.Text();

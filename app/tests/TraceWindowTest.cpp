@@ -177,6 +177,7 @@ TEST_F(TraceWindowTest, FollowsCallsAtTheTextbookLevel) {
     EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("4"));
     EXPECT_EQ(model->index(0, 4).data().toString(), QStringLiteral("Κλήση Διπλό"));
     EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("› 12"));
+    EXPECT_EQ(model->index(1, 4).data().toString(), QStringLiteral("Επιστροφή από Διπλό: 8"));
     EXPECT_EQ(model->index(2, 1).data().toString(), QStringLiteral("8"));
     EXPECT_EQ(SourceLine(), 7);
     window->NextStep();

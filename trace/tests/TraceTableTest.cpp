@@ -60,6 +60,16 @@ TEST(TraceTable, CutRecordsEndWithTheGivenEnding) {
         EXPECT_EQ(table.rows.back().message, "Η εκτέλεση σταμάτησε: πέρασε το όριο των 5 δευτερολέπτων.") << cut;
     }
     EXPECT_EQ(ReadTrace("L1\nV9 0 0 1\nE0\n", Variables(), {}).ending, TraceEnding::NoEnd);
+    // A function's return carries its value, of any type.
+    const TraceTable calls = ReadTrace(
+        "L3\nP3 1:f\nL9\nQr " + kTwoAndAHalf + "\nL3\nP3 1:g\nL9\nQt 3:abc\nL3\nP3 1:h\nL9\nQ\n"
+        "L3\nP3 1:b\nL9\nQb 1\nE0\n", Variables(), {});
+    ASSERT_EQ(calls.rows.size(), 8u);
+    EXPECT_EQ(calls.rows[1].message, "Επιστροφή από f: 2.5");
+    EXPECT_EQ(calls.rows[3].message, "Επιστροφή από g: abc");
+    EXPECT_EQ(calls.rows[5].message, "Επιστροφή από h");
+    EXPECT_EQ(calls.rows[7].message, "Επιστροφή από b: ΑΛΗΘΗΣ");
+    EXPECT_EQ(calls.ending, TraceEnding::Normal);
     const TraceTable timed = ReadTrace("L4\nC1\nL5\nEt\n", Variables(), {10000, 3});
     EXPECT_EQ(timed.ending, TraceEnding::TimeLimit);
     ASSERT_EQ(timed.rows.size(), 2u);
