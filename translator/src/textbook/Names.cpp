@@ -29,6 +29,9 @@ std::string LatinName(std::string_view name) {
         else if (byte < 0x80) result += c;
         else result += 'x';
     }
+    // Free Pascal takes identifiers of up to 127 characters; room is left for
+    // a suffix that tells two long names apart.
+    if (result.size() > 120) result.resize(120);
     return result;
 }
 
