@@ -164,14 +164,15 @@ private:
                 Add(0, line, 0);
         }
         if (h.count(Helper::RealPower)) {
-            // Whole exponents by repeated squaring (a negative base allowed),
-            // others through exp and ln (a positive base).
+            // Whole exponents by repeated squaring (a negative base allowed;
+            // the base is not squared past the last bit, so 10.0 ^ 300 does not
+            // overflow on the way), others through exp and ln (a positive base).
             for (const char* line : {
                      "function glossa_rpower(b, e: double): double;", "var", "  r: double;",
                      "  n: int64;", "begin", "  r := 1;", "  if (e = int(e)) and (abs(e) < 1e18) then begin",
                      "    n := trunc(abs(e));", "    while n > 0 do begin",
-                     "      if odd(n) then r := r * b;", "      b := b * b;", "      n := n div 2;",
-                     "    end;", "    if e < 0 then begin", "      if r = 0 then RunError(200);",
+                     "      if odd(n) then r := r * b;", "      n := n div 2;",
+                     "      if n > 0 then b := b * b;", "    end;", "    if e < 0 then begin", "      if r = 0 then RunError(200);",
                      "      r := 1 / r;", "    end;", "  end", "  else if b > 0 then begin",
                      "    r := exp(e * ln(b));", "  end", "  else if (b = 0) and (e > 0) then begin",
                      "    r := 0;", "  end", "  else begin", "    RunError(207);", "  end;",
@@ -180,19 +181,27 @@ private:
         }
         if (h.count(Helper::RealText)) {
             // Fifteen significant digits in plain decimal form, without
-            // trailing zeros: 2, 0.5, 0.333333333333333, 19.6349375.
+            // trailing zeros: 2, 0.5, 0.333333333333333, 19.6349375. Str in
+            // E-notation rounds to 15 digits; the point is then moved by the
+            // exponent and zeros pad the rest. An ansistring holds the longest
+            // forms (about 1e308 and 5e-324, over 300 characters).
             for (const char* line : {
-                     "function glossa_real(x: double): string;", "var", "  s: string;",
-                     "  y: double;", "  d: longint;", "begin", "  y := abs(x);", "  d := 14;",
-                     "  while y >= 10 do begin", "    y := y / 10;", "    d := d - 1;", "  end;",
-                     "  while (y < 1) and (y > 0) and (d < 340) do begin", "    y := y * 10;",
-                     "    d := d + 1;", "  end;", "  if d < 0 then begin", "    d := 0;", "  end;",
-                     "  Str(x:0:d, s);", "  if Pos('.', s) > 0 then begin",
-                     "    while s[Length(s)] = '0' do begin", "      Delete(s, Length(s), 1);",
-                     "    end;", "    if s[Length(s)] = '.' then begin",
-                     "      Delete(s, Length(s), 1);", "    end;", "  end;",
-                     "  if s = '-0' then begin", "    s := '0';", "  end;",
-                     "  glossa_real := s;", "end;"})
+                     "function glossa_real(x: double): ansistring;", "var", "  e: shortstring;",
+                     "  m, s: ansistring;", "  p, k, code: longint;", "begin", "  Str(x:22, e);",
+                     "  while e[1] = ' ' do begin", "    Delete(e, 1, 1);", "  end;",
+                     "  p := Pos('E', e);", "  if p = 0 then begin", "    glossa_real := e;",
+                     "    exit;", "  end;", "  Val(Copy(e, p + 1, Length(e) - p), k, code);",
+                     "  s := '';", "  if e[1] = '-' then begin", "    s := '-';",
+                     "    Delete(e, 1, 1);", "    p := p - 1;", "  end;",
+                     "  m := Copy(e, 1, 1) + Copy(e, 3, p - 3);",
+                     "  while (Length(m) > 1) and (m[Length(m)] = '0') do begin",
+                     "    Delete(m, Length(m), 1);", "  end;", "  if m = '0' then begin",
+                     "    s := '';", "  end;", "  if (m = '0') or (k + 1 >= Length(m)) then begin",
+                     "    s := s + m + StringOfChar('0', k + 1 - Length(m));", "  end",
+                     "  else if k < 0 then begin",
+                     "    s := s + '0.' + StringOfChar('0', -k - 1) + m;", "  end",
+                     "  else begin", "    s := s + Copy(m, 1, k + 1) + '.' + Copy(m, k + 2, Length(m));",
+                     "  end;", "  glossa_real := s;", "end;"})
                 Add(0, line, 0);
         }
         if (h.count(Helper::LogicalText)) {

@@ -2,36 +2,43 @@ program timi_sunartisis;
 {$B+,R+,Q+,S+}
 type
   array_int_4 = array[1..4] of int64;
-function glossa_real(x: double): string;
+function glossa_real(x: double): ansistring;
 var
-  s: string;
-  y: double;
-  d: longint;
+  e: shortstring;
+  m, s: ansistring;
+  p, k, code: longint;
 begin
-  y := abs(x);
-  d := 14;
-  while y >= 10 do begin
-    y := y / 10;
-    d := d - 1;
+  Str(x:22, e);
+  while e[1] = ' ' do begin
+    Delete(e, 1, 1);
   end;
-  while (y < 1) and (y > 0) and (d < 340) do begin
-    y := y * 10;
-    d := d + 1;
+  p := Pos('E', e);
+  if p = 0 then begin
+    glossa_real := e;
+    exit;
   end;
-  if d < 0 then begin
-    d := 0;
+  Val(Copy(e, p + 1, Length(e) - p), k, code);
+  s := '';
+  if e[1] = '-' then begin
+    s := '-';
+    Delete(e, 1, 1);
+    p := p - 1;
   end;
-  Str(x:0:d, s);
-  if Pos('.', s) > 0 then begin
-    while s[Length(s)] = '0' do begin
-      Delete(s, Length(s), 1);
-    end;
-    if s[Length(s)] = '.' then begin
-      Delete(s, Length(s), 1);
-    end;
+  m := Copy(e, 1, 1) + Copy(e, 3, p - 3);
+  while (Length(m) > 1) and (m[Length(m)] = '0') do begin
+    Delete(m, Length(m), 1);
   end;
-  if s = '-0' then begin
-    s := '0';
+  if m = '0' then begin
+    s := '';
+  end;
+  if (m = '0') or (k + 1 >= Length(m)) then begin
+    s := s + m + StringOfChar('0', k + 1 - Length(m));
+  end
+  else if k < 0 then begin
+    s := s + '0.' + StringOfChar('0', -k - 1) + m;
+  end
+  else begin
+    s := s + Copy(m, 1, k + 1) + '.' + Copy(m, k + 2, Length(m));
   end;
   glossa_real := s;
 end;
