@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimer>
 
+#include "CompilerExplanation.h"
 #include "ConsoleText.h"
+#include "RuntimeCheck.h"
 
 namespace vireska {
 
@@ -38,7 +41,15 @@ bool Exists(const QString& path) {
 }  // namespace
 
 BuildRunner::BuildRunner(const QString& workFolder, BuildHooks hooks, QObject* parent)
-    : QObject(parent), workFolder_(workFolder), hooks_(std::move(hooks)), launcher_(MakeConsoleLauncher()) {}
+    : QObject(parent), workFolder_(workFolder), hooks_(std::move(hooks)), launcher_(MakeConsoleLauncher()) {
+    reportWatch_ = new QTimer(this);
+    reportWatch_->setInterval(250);
+    connect(reportWatch_, &QTimer::timeout, this, &BuildRunner::CheckReport);
+}
+
+QString BuildRunner::ReportFileOf(const WorkFiles& files) {
+    return files.Program + QStringLiteral(".report");
+}
 
 // A compiler still running when the window closes is stopped, not waited for.
 BuildRunner::~BuildRunner() {
@@ -70,6 +81,8 @@ const CompilerSetup& BuildRunner::Compiler() {
 void BuildRunner::CodeRun() {
     if (building_) return;
     building_ = true;
+    reportWatch_->stop();
+    watched_ = {};
     hooks_.SetCompilerErrorColours(false);
     hooks_.SetCompilerOutput(QString());
 
@@ -112,17 +125,27 @@ bool BuildRunner::RemoveOldWorkFiles() {
     }
     if (Exists(files_.Object) && !QFile::remove(files_.Object))
         hooks_.ShowError(BuildMessages::CantDelete(files_.Object));
+    QFile::remove(ReportFileOf(files_));
     return true;
 }
 
-// Every line of `Code` in the console's code page, CR LF after each.
+// Every line of `Code` in the console's code page, CR LF after each; the
+// run-time check beside it, with the map to the ΓΛΩΣΣΑ lines.
 bool BuildRunner::WritePascalFile() {
     QSaveFile file(files_.Pascal);
     file.setDirectWriteFallback(false);
-    const QByteArray bytes = PascalFileBytes(PaneLines(hooks_.CodeText()), PlatformConsoleCodePage());
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    hooks_.ShowError(QStringLiteral("Cannot create file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(files_.Pascal), file.errorString()));
+    pascalLines_ = PaneLines(hooks_.CodeText());
+    map_ = hooks_.SourceMapping ? hooks_.SourceMapping() : SourceMap();
+    const QByteArray bytes = PascalFileBytes(pascalLines_, PlatformConsoleCodePage());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        hooks_.ShowError(QStringLiteral("Cannot create file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(files_.Pascal), file.errorString()));
+        return false;
+    }
+    const QString problem =
+        WriteRuntimeCheck(workFolder_, files_.Pascal, ReportFileOf(files_), map_, PlatformConsoleCodePage());
+    if (problem.isEmpty()) return true;
+    hooks_.ShowError(problem);
     return false;
 }
 
@@ -133,7 +156,7 @@ void BuildRunner::StartCompiler() {
     auto* process = new QProcess(this);
     compiler_ = process;
     process->setProgram(Compiler().Program);
-    process->setArguments(CompilerArguments(files_));
+    process->setArguments(CompilerArguments(files_, RuntimeCheckArguments(workFolder_)));
     process->setWorkingDirectory(workFolder_);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
@@ -154,11 +177,14 @@ void BuildRunner::CompilerEnded() {
     compiler_ = nullptr;
     output_ += process->readAllStandardOutput();
     process->deleteLater();
-    hooks_.SetCompilerOutput(CompilerOutputText(output_, PlatformConsoleCodePage()));
+    hooks_.SetCompilerOutput(
+        ExplainCompilerOutput(CompilerOutputText(output_, PlatformConsoleCodePage()), files_.Pascal,
+                              pascalLines_, map_));
     output_.clear();
     QFile::remove(files_.Pascal);
     QFile::remove(files_.Object);
     QFile::remove(CompilerObjectFile(files_.Pascal));
+    for (const QString& file : RuntimeCheckFiles(workFolder_)) QFile::remove(file);
     RunOrReport();
 }
 
@@ -168,12 +194,36 @@ void BuildRunner::RunOrReport() {
     if (QFileInfo(files_.Program).isFile()) {
         const QString failure = launcher_->Launch(files_.Program, workFolder_);
         if (!failure.isEmpty()) hooks_.ShowError(failure);
+        else WatchForReport();
     } else {
         if (hooks_.ShowNormalView) hooks_.ShowNormalView();
         hooks_.ShowError(BuildMessages::CompilationErrors());
         hooks_.SetCompilerErrorColours(true);
+        if (hooks_.ShowFirstCompilerError) hooks_.ShowFirstCompilerError();
     }
     End();
+}
+
+// The program that just started may stop on a run-time error: its report is
+// looked for while its console is open, and once more when it has closed.
+void BuildRunner::WatchForReport() {
+    watched_ = files_;
+    CheckReport();
+    if (!watched_.Program.isEmpty()) reportWatch_->start();
+}
+
+void BuildRunner::CheckReport() {
+    if (watched_.Program.isEmpty()) return reportWatch_->stop();
+    const bool open = launcher_->ConsoleOpen(watched_.Program);
+    const QString path = ReportFileOf(watched_);
+    const std::optional<RuntimeReport> report = ReadRuntimeReport(path);
+    if (!report && open) return;
+    reportWatch_->stop();
+    watched_ = {};
+    if (!report) return;
+    QFile::remove(path);
+    if (hooks_.ShowRuntimeError)
+        hooks_.ShowRuntimeError(RuntimeReportPaneLines(*report, BuildDocumentName(hooks_.DocumentName())));
 }
 
 void BuildRunner::End() {

@@ -31,7 +31,10 @@
 
 #include "ConsoleLauncher.h"
 #include "FreePascal.h"
+#include "SourceMap.h"
 #include "WorkFiles.h"
+
+class QTimer;
 
 namespace vireska {
 
@@ -46,6 +49,16 @@ struct BuildHooks {
     std::function<void(bool)> SetCompilerErrorColours;     // `CodeDebug` red (true) or normal
     std::function<void()> ShowNormalView;                  // single view → normal view
     std::function<void()> ProcessEvents;                   // let the window handle its messages
+    // The ΓΛΩΣΣΑ program behind the Code text (empty when unknown, e.g. the
+    // Pascal was edited by hand): the compiler's messages and the run-time
+    // errors then name ΓΛΩΣΣΑ lines.
+    std::function<SourceMap()> SourceMapping;
+    // After a failed build: bring the first error of `CodeDebug` into view
+    // and lead to its lines as a click would.
+    std::function<void()> ShowFirstCompilerError;
+    // The program stopped on a run-time error: its report as `SourceDebug`
+    // lines, to be shown in the error colours.
+    std::function<void(const QStringList&)> ShowRuntimeError;
 };
 
 // The messages of a build, each exactly as the pupil sees it.
@@ -73,6 +86,10 @@ public:
     // and the window's own event handling during the build included.
     bool IsBuilding() const { return building_; }
 
+    // The file where the program started last leaves its report of a
+    // run-time error (beside the program file).
+    static QString ReportFileOf(const WorkFiles& files);
+
 public slots:
     // The handler of CodeRunCmd. Ignored while a build is under way.
     void CodeRun();
@@ -88,6 +105,8 @@ private:
     void StartCompiler();
     void CompilerEnded();
     void RunOrReport();
+    void WatchForReport();
+    void CheckReport();
     void End();
 
     QString workFolder_;
@@ -101,6 +120,12 @@ private:
     WorkFiles files_;
     QPointer<QProcess> compiler_;
     QByteArray output_;
+    SourceMap map_;
+    QStringList pascalLines_;
+
+    // The program started last, until its console closes or it reports.
+    QTimer* reportWatch_ = nullptr;
+    WorkFiles watched_;
 };
 
 }  // namespace vireska

@@ -20,11 +20,13 @@ constexpr CompilerName kCompilerNames[] = {
 };
 
 // The run-time unit files that a translated program (system, objpas, math,
-// sysutils) pulls in on Linux, as "name.o" and "name.ppu" in this order.
+// sysutils, and the line information that the run-time check reads: exeinfo,
+// lnfodwrf, strings) pulls in on Linux, as "name.o" and "name.ppu" in this order.
 constexpr const char* kRuntimeUnits[] = {
-    "abitag.o",   "baseunix.o",  "baseunix.ppu", "errors.o",   "errors.ppu",   "fpintres.o",
-    "fpintres.ppu", "linux.o",   "linux.ppu",    "math.o",     "math.ppu",     "objpas.o",
-    "objpas.ppu", "si_prc.o",    "si_prc.ppu",   "syscall.ppu", "sysconst.o",  "sysconst.ppu",
+    "abitag.o",   "baseunix.o",  "baseunix.ppu", "errors.o",   "errors.ppu",   "exeinfo.o",
+    "exeinfo.ppu", "fpintres.o", "fpintres.ppu", "linux.o",    "linux.ppu",    "lnfodwrf.o",
+    "lnfodwrf.ppu", "math.o",    "math.ppu",     "objpas.o",   "objpas.ppu",   "si_prc.o",
+    "si_prc.ppu", "strings.o",   "strings.ppu",  "syscall.ppu", "sysconst.o",  "sysconst.ppu",
     "system.o",   "system.ppu",  "sysutils.o",   "sysutils.ppu", "unix.o",     "unix.ppu",
     "unixtype.o", "unixtype.ppu", "unixutil.o",  "unixutil.ppu",
 };
@@ -52,6 +54,7 @@ QStringList RuntimeUnitNames() {
         const QString name = QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0);
         if (!names.contains(name)) names << name;
     }
+    names << QStringLiteral("vireskacheck");  // the run-time check that every build adds
     return names;
 }
 
@@ -87,16 +90,21 @@ std::optional<QString> FirstMissingFile(const CompilerSetup& setup) {
     return std::nullopt;
 }
 
-QStringList CompilerArguments(const WorkFiles& files) {
+QStringList CompilerArguments(const WorkFiles& files, const QStringList& moreOptions) {
     const QString outputFolder = QFileInfo(files.Pascal).absolutePath() + QLatin1Char('/');
-    return {
+    QStringList arguments = {
         QStringLiteral("-l"),
         QStringLiteral("-vi"),
         QStringLiteral("-Xs"),
+        QStringLiteral("-Cr"),  // range checks: an index past an array's end stops the program
+        QStringLiteral("-Co"),  // integer overflow checks
+        QStringLiteral("-Ci"),  // input/output checks
+        QStringLiteral("-Ct"),  // stack checks
+        QStringLiteral("-gl"),  // line information, for the line of a run-time error
         QStringLiteral("-FU") + outputFolder,
         QStringLiteral("-o") + files.Program,
-        files.Pascal,
     };
+    return arguments << moreOptions << files.Pascal;
 }
 
 }  // namespace vireska

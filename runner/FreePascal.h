@@ -31,8 +31,10 @@ CompilerSetup LocateFreePascal();
 // then RequiredFiles in order. Nothing when all are there.
 std::optional<QString> FirstMissingFile(const CompilerSetup& setup);
 
-// "-l -vi -Xs", then where the object and program files go and their names,
-// then the Pascal file: one argument each, never through a shell.
-QStringList CompilerArguments(const WorkFiles& files);
+// "-l -vi -Xs", the run-time checks (range, overflow, input/output, stack)
+// with line information, then where the object and program files go and
+// their names, then `moreOptions`, then the Pascal file: one argument each,
+// never through a shell.
+QStringList CompilerArguments(const WorkFiles& files, const QStringList& moreOptions = {});
 
 }  // namespace vireska
