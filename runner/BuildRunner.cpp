@@ -106,6 +106,7 @@ void BuildRunner::CodeRun() {
         hooks_.ShowError(BuildMessages::CantCreate(files_.Pascal));
         return RunOrReport();
     }
+    if (!WriteRuntimeCheckFiles()) return End();
     StartCompiler();
 }
 
@@ -129,8 +130,7 @@ bool BuildRunner::RemoveOldWorkFiles() {
     return true;
 }
 
-// Every line of `Code` in the console's code page, CR LF after each; the
-// run-time check beside it, with the map to the ΓΛΩΣΣΑ lines.
+// Every line of `Code` in the console's code page, CR LF after each.
 bool BuildRunner::WritePascalFile() {
     QSaveFile file(files_.Pascal);
     file.setDirectWriteFallback(false);
@@ -142,10 +142,16 @@ bool BuildRunner::WritePascalFile() {
                              .arg(QDir::toNativeSeparators(files_.Pascal), file.errorString()));
         return false;
     }
+    return true;
+}
+
+// The run-time check beside the Pascal file, with the map to the ΓΛΩΣΣΑ lines.
+bool BuildRunner::WriteRuntimeCheckFiles() {
     const QString problem =
         WriteRuntimeCheck(workFolder_, files_.Pascal, ReportFileOf(files_), map_, PlatformConsoleCodePage());
     if (problem.isEmpty()) return true;
     hooks_.ShowError(problem);
+    for (const QString& file : RuntimeCheckFiles(workFolder_)) QFile::remove(file);
     return false;
 }
 

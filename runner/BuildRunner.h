@@ -101,6 +101,7 @@ signals:
 private:
     bool RemoveOldWorkFiles();
     bool WritePascalFile();
+    bool WriteRuntimeCheckFiles();
     const CompilerSetup& Compiler();
     void StartCompiler();
     void CompilerEnded();

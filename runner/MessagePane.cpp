@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "CompilerExplanation.h"
+
 namespace {
 
 // The texts that make a line a message line, with exact case.
@@ -141,6 +143,55 @@ void MessagePane::SelectLine(QPlainTextEdit* pane, int lineNumber) {
     pane->ensureCursorVisible();
 }
 
+bool MessagePane::IsMessageBlock(const QTextBlock& block) const {
+    return IsMessageLine(block.text()) ||
+           (kind_ == Kind::CompilerMessages && vireska::IsExplanationLine(block.text()));
+}
+
+// An explanation names the line of the message above it (the message may
+// have been shown in rows, when it was longer than a row).
+std::optional<int> MessagePane::TargetOf(const QTextBlock& block) const {
+    if (kind_ != Kind::CompilerMessages || !vireska::IsExplanationLine(block.text()))
+        return TargetLineNumber(kind_, block.text());
+    for (QTextBlock above = block.previous(); above.isValid(); above = above.previous()) {
+        if (vireska::IsExplanationLine(above.text())) return std::nullopt;
+        if (const std::optional<int> number = TargetLineNumber(kind_, above.text())) return number;
+    }
+    return std::nullopt;
+}
+
+// Scrolled to the end first, the pane then scrolls up just far enough to
+// show `block`: at its top.
+void MessagePane::ScrollToTop(const QTextBlock& block) {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    QTextCursor cursor(block);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+bool MessagePane::ShowFirstError() {
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!text.contains(QLatin1String("Error:")) && !text.contains(QLatin1String("Fatal:"))) continue;
+        const std::optional<int> number = TargetOf(block);
+        if (!number) continue;
+        ScrollToTop(block);
+        SelectBlock(this, block);
+        emit LineRequested(*number);
+        return true;
+    }
+    return false;
+}
+
+void MessagePane::AppendMessages(const QString& text) {
+    const int first = document()->isEmpty() ? 0 : document()->blockCount();
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (document()->isEmpty()) setPlainText(BreakLongLines(lines));
+    else appendPlainText(BreakLongLines(lines));
+    ScrollToTop(document()->findBlockByNumber(first));
+}
+
 // The line under the mouse, or nothing when the mouse is below the last line.
 std::optional<QTextBlock> MessagePane::LineAt(const QPoint& position) const {
     const QTextBlock last = document()->lastBlock();
@@ -159,7 +210,7 @@ void MessagePane::SetPointerHand(bool hand) {
 // The hand over a message line, the arrow anywhere else.
 void MessagePane::DebugMouseMove(const QPoint& position) {
     const std::optional<QTextBlock> line = LineAt(position);
-    SetPointerHand(line && IsMessageLine(line->text()));
+    SetPointerHand(line && IsMessageBlock(*line));
 }
 
 // Pressing any button on the pane ends its error colours; nothing else.
@@ -181,8 +232,7 @@ void MessagePane::DebugMouseUp(const QPoint& position, Qt::MouseButton button) {
         setTextCursor(cursor);
         return;
     }
-    if (const std::optional<int> number = TargetLineNumber(kind_, line.text()))
-        emit LineRequested(*number);
+    if (const std::optional<int> number = TargetOf(line)) emit LineRequested(*number);
 }
 
 void MessagePane::mouseMoveEvent(QMouseEvent* event) {

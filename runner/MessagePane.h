@@ -1,7 +1,9 @@
 // A message pane: the read-only list of translation messages under the
 // ΓΛΩΣΣΑ pane (`SourceDebug`) or of compiler messages under the Pascal pane
 // (`CodeDebug`). The pointer becomes a hand over a message line; a click on
-// one selects it and asks the window to show the line that it names.
+// one selects it and asks the window to show the line that it names. In
+// `CodeDebug` the Greek explanation under a compiler message leads to the
+// same line as the message.
 //
 // Wiring in the window:
 //   SourceDebug = new MessagePane(MessagePane::Kind::TranslationMessages);
@@ -53,6 +55,15 @@ public:
     // The 1-based line that a message line names, or nothing when it names none.
     static std::optional<int> TargetLineNumber(Kind kind, const QString& line);
 
+    // After a failed build: scrolls so that the first error line (and the
+    // explanation under it) stands at the top, selects it and asks for its
+    // line as a click would. False when the pane lists no such error.
+    bool ShowFirstError();
+
+    // Adds `text` under the pane's lines and scrolls so that its first line
+    // stands at the top.
+    void AppendMessages(const QString& text);
+
     // Gives `pane` the focus and selects the whole line `lineNumber` (1-based,
     // without its line break), scrolled into view. A number below 1 selects
     // the first line, one beyond the text the last.
@@ -77,6 +88,11 @@ private:
     void DebugMouseDown();
     void DebugMouseUp(const QPoint& position, Qt::MouseButton button);
     std::optional<QTextBlock> LineAt(const QPoint& position) const;
+    // A message line, or (in `CodeDebug`) the explanation under one.
+    bool IsMessageBlock(const QTextBlock& block) const;
+    // The line that a message line, or the explanation under it, names.
+    std::optional<int> TargetOf(const QTextBlock& block) const;
+    void ScrollToTop(const QTextBlock& block);
     void SetPointerHand(bool hand);
 
     Kind kind_;

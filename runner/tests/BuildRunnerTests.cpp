@@ -56,8 +56,8 @@ TEST_F(FakeCompilerBuild, SuccessStartsTheProgramAndLeavesOnlyItsFile) {
     EXPECT_EQ(ReadFile(Compiler("seen.pas")),
               QByteArray("program Kyklos;\r\nbegin\r\n  writeln('Καλή μέρα');\r\nend.\r\n"));
     EXPECT_EQ(QString::fromUtf8(ReadFile(Compiler("args"))).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"-l", "-vi", "-Xs", "-FU" + work() + "/", "-o" + InWork("Kyklos.exe"),
-                           InWork("Kyklos.pas")}));
+              (QStringList{"-l", "-vi", "-Xs", "-Cr", "-Co", "-Ci", "-Ct", "-gl", "-FU" + work() + "/",
+                           "-o" + InWork("Kyklos.exe"), "-Favireskacheck", "-Fu" + work(), InWork("Kyklos.pas")}));
 }
 
 TEST_F(FakeCompilerBuild, UnnamedDocumentIsBuiltAsAnonymousGloAndKeepsThatName) {
@@ -109,7 +109,10 @@ TEST_F(FakeCompilerBuild, CompilerErrorsTurnCodeDebugRedAfterTheBox) {
     EXPECT_EQ(events.mid(events.size() - 3),
               (QStringList{"normal-view", "error:Compilation error(s)", "colours:red"}));
     EXPECT_TRUE(red);
-    EXPECT_EQ(output, QStringLiteral("Kyklos.pas(3,5) Error: Identifier not found\n"));
+    // The compiler's line as it wrote it, then its explanation (no ΓΛΩΣΣΑ
+    // line is known to this build).
+    EXPECT_EQ(output.split(u'\n').value(0), QStringLiteral("Kyklos.pas(3,5) Error: Identifier not found"));
+    EXPECT_TRUE(output.split(u'\n').value(1).startsWith(QStringLiteral(u"    Γραμμή Pascal 3: "))) << output.toStdString();
     EXPECT_TRUE(launcher->launches.empty());
     EXPECT_EQ(WorkFolderEntries(), QStringList());
 }
