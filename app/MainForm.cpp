@@ -419,20 +419,24 @@ void TMainForm::createUnits() {
         if (ViewSingleCmd->isChecked()) ViewNormalButton->click();
     };
     build.ProcessEvents = [] { QCoreApplication::processEvents(); };
+    build.SourceMapping = [this] { return CurrentSourceMap(); };
+    build.ShowFirstCompilerError = [this] { CodeDebug->ShowFirstError(); };
+    build.ShowRuntimeError = [this](const QStringList& lines) {
+        SourceDebug->AppendMessages(lines.join(u'\n'));
+        SourceDebug->SetErrorColours(true);
+    };
     Runner = new vireska::BuildRunner(myProgramsFolder_, std::move(build), this);
     connect(CodeRunCmd, &QAction::triggered, this, &TMainForm::WriteRecovery);  // before the build
     connect(CodeRunCmd, &QAction::triggered, Runner, &vireska::BuildRunner::CodeRun);
 
-    // A click on a message line shows the line it names.
-    connect(SourceDebug, &MessagePane::LineRequested, this, [this](int line) {
-        const RichEditPane::NotifyHandler selectionHandler = Source->OnSelectionChange;
-        Source->OnSelectionChange = nullptr;
-        MessagePane::SelectLine(Source, line);
-        Source->OnSelectionChange = selectionHandler;
-        editor_->UpdateStatusBar();
-    });
+    // A click on a message line shows the line it names; a compiler message
+    // also the ΓΛΩΣΣΑ line that its Pascal line came from.
+    connect(SourceDebug, &MessagePane::LineRequested, this, &TMainForm::SelectSourceLine);
     connect(CodeDebug, &MessagePane::LineRequested, this, [this](int line) {
-        Source->SetSelLength(0);
+        if (const int glossaLine = CurrentSourceMap().GlossaLine(line); glossaLine > 0)
+            SelectSourceLine(glossaLine);
+        else
+            Source->SetSelLength(0);
         MessagePane::SelectLine(Code, line);
     });
     Code->OnChange = [this] { CodeDebug->ResetErrorColours(); };  // CodeChange
@@ -449,6 +453,14 @@ void TMainForm::createUnits() {
     connect(Source, &QPlainTextEdit::textChanged, this, &TMainForm::ScheduleCommandUpdate);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             &TMainForm::ScheduleCommandUpdate);
+}
+
+void TMainForm::SelectSourceLine(int line) {
+    const RichEditPane::NotifyHandler selectionHandler = Source->OnSelectionChange;
+    Source->OnSelectionChange = nullptr;
+    MessagePane::SelectLine(Source, line);
+    Source->OnSelectionChange = selectionHandler;
+    editor_->UpdateStatusBar();
 }
 
 // The window's state at creation: the unnamed document and the two options.

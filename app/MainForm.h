@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "SourceMap.h"
 #include "UserDialogs.h"
 
 class FindReplace;
@@ -268,4 +269,12 @@ private:
     bool settingsApplied_ = false;
     std::unique_ptr<vireska::RecoveryFile> recovery_;
     QTimer recoveryTimer_;
+
+    // The last translation's map from Code lines to Source lines, valid while
+    // Code still holds exactly the text that it produced.
+    vireska::SourceMap sourceMap_;
+    QString translatedCode_;
+    vireska::SourceMap CurrentSourceMap() const;
+    // Selects a whole Source line, as a click on a translation message does.
+    void SelectSourceLine(int line);
 };

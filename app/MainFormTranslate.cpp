@@ -55,6 +55,8 @@ void TMainForm::ResetTranslation() {
     SourceDebug->ResetErrorColours();
     SourceDebug->SetMessages(QString());
     Code->ClearLines();
+    sourceMap_ = {};
+    translatedCode_.clear();
     CodeDebug->ResetErrorColours();
     CodeDebug->SetMessages(QString());
     CodeRunCmd->setEnabled(true);
@@ -76,6 +78,7 @@ void TMainForm::SourceTranslate() {
             for (int i = 0; i < count; ++i) lines.push_back(ToWindows1253(Source->Line(i)));
             try {
                 result = translate_(lines, ToWindows1253(DocumentName), LanguageLevel());
+                if (!result.failed) sourceMap_ = vireska::MakeSourceMap(result, lines);
             } catch (const std::exception& error) {
                 result = {};
                 result.failed = true;
@@ -98,6 +101,13 @@ void TMainForm::ShowTranslation(const vireska::TranslationResult& result) {
         return;
     }
     Code->SetText(JoinLines(result.pascalLines, true));
+    translatedCode_ = Code->toPlainText();
     SourceDebug->SetMessages(JoinLines(result.messages, false));
     SetTraceTranslation(&result);
+}
+
+// The map holds only while Code is the translation's text: a Pascal line
+// edited by hand may come from anywhere.
+vireska::SourceMap TMainForm::CurrentSourceMap() const {
+    return Code->toPlainText() == translatedCode_ ? sourceMap_ : vireska::SourceMap();
 }

@@ -143,6 +143,10 @@ void MessagePane::SelectLine(QPlainTextEdit* pane, int lineNumber) {
     pane->ensureCursorVisible();
 }
 
+int MessagePane::FirstVisibleLine() const {
+    return firstVisibleBlock().blockNumber();
+}
+
 bool MessagePane::IsMessageBlock(const QTextBlock& block) const {
     return IsMessageLine(block.text()) ||
            (kind_ == Kind::CompilerMessages && vireska::IsExplanationLine(block.text()));

@@ -46,6 +46,9 @@ public:
     // shown in rows of 1024, so that no output can freeze the window.
     void SetMessages(const QString& text);
 
+    // The 0-based number of the line at the top of the pane.
+    int FirstVisibleLine() const;
+
     // True while the pointer is the hand, i.e. the mouse rests on a message line.
     bool PointerIsHand() const { return pointerIsHand_; }
 

@@ -71,6 +71,22 @@ begin
   end;
 end;
 
+{ The last resort when the frames lead nowhere (the heap manager keeps no
+  frame chain): the nearest return address into the program on the stack. }
+function LineOnStack: longint;
+var
+  here: PCodePointer;
+  i: longint;
+begin
+  Result := 0;
+  here := PCodePointer(get_frame);
+  for i := 0 to 8191 do begin
+    if PtrUInt(@here[i]) >= PtrUInt(StackTop) then exit;
+    Result := LineAt(here[i], 1);
+    if Result > 0 then exit;
+  end;
+end;
+
 { The line of input that the last read stopped in: what the pupil typed. }
 function TypedLine: string;
 var
@@ -106,13 +122,16 @@ begin
   if IOResult = 0 then RenameFile(ReportFile + '.part', ReportFile);
 end;
 
-procedure Report(code, pascalLine: longint);
+procedure Report(code, pascalLine: longint; stop: boolean);
 var
   glossa, count, i: longint;
   what, arrays, functions, typed: string;
   details: array[0..3] of string;
 begin
-  if Reporting then Halt(code);
+  if Reporting then begin
+    if stop then Halt(code);
+    exit;
+  end;
   Reporting := true;
   Flush(Output);
   InOutRes := 0;
@@ -152,12 +171,19 @@ begin
   InOutRes := 0;
   WriteReport(glossa, what, Slice(details, count));
   InOutRes := 0;
-  Halt(code);
+  if stop then Halt(code);
 end;
 
+{ A fault deep in the run-time library (the heap) may come without the
+  frame it happened in: the way from here leads back to the program too. }
 procedure CheckError(code: longint; address: CodePointer; frame: Pointer);
+var
+  line: longint;
 begin
-  Report(code, PascalLine(address, frame, nil, 0));
+  line := PascalLine(address, frame, nil, 0);
+  if line = 0 then line := PascalLine(nil, get_frame, nil, 0);
+  if line = 0 then line := LineOnStack;
+  Report(code, line, true);
 end;
 
 function CodeOf(error: TObject): longint;
@@ -180,12 +206,23 @@ end;
 
 procedure CheckException(error: TObject; address: CodePointer; count: longint; frames: PCodePointer);
 begin
-  Report(CodeOf(error), PascalLine(address, nil, frames, count));
+  Report(CodeOf(error), PascalLine(address, nil, frames, count), true);
+end;
+
+{ RunError (the textbook level's check of a loop step of 0) halts without
+  calling ErrorProc: the error is still pending when the exit procedures run,
+  before the run-time library would print it in English. }
+procedure CheckPendingError;
+begin
+  if (ErrorAddr = nil) or Reporting then exit;
+  Report(ErrorCode, PascalLine(ErrorAddr, nil, nil, 0), false);
+  ErrorAddr := nil;
 end;
 
 initialization
   ErrorProc := @CheckError;
   ExceptProc := @CheckException;
+  AddExitProc(@CheckPendingError);
 end.
 )pas";
 
