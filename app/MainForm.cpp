@@ -421,7 +421,9 @@ void TMainForm::createUnits() {
     build.ProcessEvents = [] { QCoreApplication::processEvents(); };
     build.SourceMapping = [this] { return CurrentSourceMap(); };
     build.ShowFirstCompilerError = [this] { CodeDebug->ShowFirstError(); };
+    // The report of the last run only, under the translation's lines.
     build.ShowRuntimeError = [this](const QStringList& lines) {
+        SourceDebug->SetMessages(translationMessages_);
         SourceDebug->AppendMessages(lines.join(u'\n'));
         SourceDebug->SetErrorColours(true);
     };

@@ -274,6 +274,7 @@ private:
     // Code still holds exactly the text that it produced.
     vireska::SourceMap sourceMap_;
     QString translatedCode_;
+    QString translationMessages_;  // what SourceDebug showed after it
     vireska::SourceMap CurrentSourceMap() const;
     // Selects a whole Source line, as a click on a translation message does.
     void SelectSourceLine(int line);

@@ -57,6 +57,7 @@ void TMainForm::ResetTranslation() {
     Code->ClearLines();
     sourceMap_ = {};
     translatedCode_.clear();
+    translationMessages_.clear();
     CodeDebug->ResetErrorColours();
     CodeDebug->SetMessages(QString());
     CodeRunCmd->setEnabled(true);
@@ -102,7 +103,8 @@ void TMainForm::ShowTranslation(const vireska::TranslationResult& result) {
     }
     Code->SetText(JoinLines(result.pascalLines, true));
     translatedCode_ = Code->toPlainText();
-    SourceDebug->SetMessages(JoinLines(result.messages, false));
+    translationMessages_ = JoinLines(result.messages, false);
+    SourceDebug->SetMessages(translationMessages_);
     SetTraceTranslation(&result);
 }
 

@@ -275,7 +275,11 @@ TEST_F(StandInCompiler, MegabytesOfOutputAreShownInFullAndTheWindowStaysUsable) 
         EXPECT_EQ(form->Source->Text(), " " + before);
         EXPECT_EQ(dialogs->shown, QStringList{"error: " + vireska::BuildMessages::CompilationErrors()});
         // All of it, a line too long to lay out shown in rows of 1024.
-        const QString expected = QString::fromUtf8(c.output);
+        QString expected = QString::fromUtf8(c.output);
+        // A message about a line gets its Greek explanation under it.
+        if (c.output.contains(") Error: "))
+            expected += QStringLiteral(u"\n    Γραμμή 1: ο μεταγλωττιστής βρήκε λάθος σε αυτή τη γραμμή "
+                                       u"(δείτε το μήνυμα από πάνω)");
         const QString shown = form->CodeDebug->toPlainText();
         EXPECT_TRUE(QString(shown).remove(u'\n') == QString(expected).remove(u'\n'));
         if (c.output.contains('\n')) EXPECT_TRUE(shown == expected);
