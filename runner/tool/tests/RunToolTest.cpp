@@ -98,6 +98,38 @@ TEST_P(RuntimeErrorTest, StopsWithTheGreekMessageAtTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(RealCompiler, RuntimeErrorTest, ::testing::ValuesIn(kRuntimeCases));
 
+// At the textbook level, inside a subprogram: the line of the subprogram,
+// for a fault in its body and for a recursion without end.
+TEST(RunTool, TextbookSubprogramErrorsNameTheirLine) {
+    if (!HaveFreePascal()) GTEST_SKIP() << "Free Pascal (fpc) is not installed";
+    const struct {
+        const char* body;  // line 14, in the function
+        const char* input;
+        const char* sentence;
+    } cases[] = {
+        {"Π <- 100 DIV Ν", "0\n", "διαίρεση με το μηδέν (ο διαιρέτης μιας DIV ή MOD είναι 0)"},
+        {"Π <- Π(Ν + 1) + 1", "1\n",
+         "η στοίβα γέμισε: πάρα πολλές κλήσεις υποπρογραμμάτων η μία μέσα στην άλλη "
+         "(μήπως ένα υποπρόγραμμα καλεί τον εαυτό του χωρίς τέλος;)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        TemporaryFolder folder;
+        const ProcessResult result = RunTool(folder,
+                                             std::string("ΠΡΟΓΡΑΜΜΑ Υποπρόγραμμα\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: Κ\nΑΡΧΗ\n"
+                                                         "  ΔΙΑΒΑΣΕ Κ\n  ΓΡΑΨΕ 'πριν'\n  ΓΡΑΨΕ Π(Κ)\n"
+                                                         "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n\n"
+                                                         "ΣΥΝΑΡΤΗΣΗ Π(Ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: Ν\nΑΡΧΗ\n  ") +
+                                                 c.body + "\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n",
+                                             c.input, {"--textbook"});
+        EXPECT_EQ(result.exitCode, ExitRuntimeError) << result.err;
+        EXPECT_EQ(result.out, "πριν\n");
+        EXPECT_NE(result.err.find(std::string("Σφάλμα εκτέλεσης στη γραμμή 14: ") + c.sentence + "\n    14 | " + c.body),
+                  std::string::npos)
+            << result.err;
+    }
+}
+
 // A program that ends normally: its output byte for byte (twenty thousand
 // lines, Greek included), nothing on standard error, exit status 0.
 TEST(RunTool, LongOutputComesThroughByteForByteAndNothingElse) {
