@@ -12,6 +12,8 @@
 #include "ProgramRun.h"
 #include "SourceInput.h"
 #include "SourceMap.h"
+#include "TraceCommand.h"
+#include <iterator>
 
 #ifndef VIRESKA_VERSION
 #define VIRESKA_VERSION "unknown"
@@ -79,7 +81,8 @@ int TellRun(std::ostream& err, const ProgramRun& run, std::optional<double> time
     return ExitRuntimeError;
 }
 
-int Run(const Options& options, std::ostream& err, const volatile std::sig_atomic_t* stop) {
+int Run(const Options& options, std::ostream& out, std::ostream& err,
+        const volatile std::sig_atomic_t* stop) {
     std::string reason;
     std::istringstream noInput;
     std::optional<std::string> bytes = tool::ReadSource(options.file, noInput, reason);
@@ -94,6 +97,14 @@ int Run(const Options& options, std::ostream& err, const volatile std::sig_atomi
             err << ToolName << ": " << options.file << ": " << problem << '\n';
             return ExitTrouble;
         }
+    }
+    if (options.trace) {
+        const std::string input((std::istreambuf_iterator<char>(std::cin)), {});
+        const TraceLimits limits{options.steps,
+                                 options.timeoutSeconds ? int(std::ceil(*options.timeoutSeconds)) : 5};
+        return TraceCommand(tool::SplitLines(*bytes), tool::DocumentNameOf(options.file),
+                            options.textbook ? LanguageLevel::Textbook : LanguageLevel::Default,
+                            input, limits, out, err);
     }
     const TranslatedProgram program =
         TranslateProgram(tool::SplitLines(*bytes), tool::DocumentNameOf(options.file),
@@ -141,6 +152,15 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
             options.utf8 = true;
         } else if (argument == "--textbook") {
             options.textbook = true;
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--steps") {
+            if (i + 1 == arguments.size()) return UsageError{"--steps needs a number of rows"};
+            const std::string value = arguments[++i];
+            char* end = nullptr;
+            options.steps = std::strtoll(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || options.steps < 1)
+                return UsageError{"--steps: '" + value + "' is not a positive number of rows"};
         } else if (argument == "--timeout" || argument.rfind("--timeout=", 0) == 0) {
             std::string value;
             if (argument == "--timeout") {
@@ -172,7 +192,11 @@ std::string UsageText() {
            "  FILE               a program in Windows-1253 (a .glo file)\n"
            "  --utf8             read FILE as UTF-8 instead of Windows-1253\n"
            "  --textbook         the full language of the school textbook\n"
-           "  --timeout SECONDS  end the program after this long (default: no limit)\n"
+           "  --timeout SECONDS  end the program after this long (default: no limit;\n"
+           "                     with --trace 5)\n"
+           "  --trace            print the program's trace table (πίνακας τιμών) as\n"
+           "                     tab-separated text instead of its output\n"
+           "  --steps N          the trace table's row limit (default 10000)\n"
            "  --help             show this text and exit\n"
            "  --version          show the version and exit\n"
            "\n"
@@ -201,7 +225,7 @@ int RunWithArguments(const std::vector<std::string>& arguments, std::ostream& ou
         out << ToolName << ' ' << VIRESKA_VERSION << '\n';
         return ExitRan;
     }
-    return Run(options, err, stop);
+    return Run(options, out, err, stop);
 }
 
 }  // namespace vireska::run

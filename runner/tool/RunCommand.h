@@ -30,6 +30,8 @@ struct Options {
     bool utf8 = false;      // the program's file is UTF-8, not Windows-1253
     bool textbook = false;  // the full language of the school textbook
     std::optional<double> timeoutSeconds;
+    bool trace = false;       // print the trace table instead of running plainly
+    long long steps = 10000;  // the trace table's row limit
     std::string file;
 };
 
