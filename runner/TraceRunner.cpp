@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "ConsoleText.h"
+#include "RuntimeCheck.h"
 #include "TraceProgram.h"
 #include "vireska/Codepage.h"
 
@@ -105,6 +106,11 @@ TraceOutcome RunTrace(const TraceRequest& request, const QString& compiler,
     outcome.table = ReadTrace(std::string_view(bytes.constData(), size_t(bytes.size())),
                               request.translation->variables, request.limits,
                               ended ? TraceEnding::NoEnd : TraceEnding::TimeLimit);
+    // A run-time error in the words the plain run uses for it.
+    if (outcome.table.ending == TraceEnding::RuntimeError && !outcome.table.rows.empty())
+        outcome.table.rows.back().message =
+            "Σφάλμα εκτέλεσης " + std::to_string(outcome.table.runtimeError) + ": " +
+            RuntimeErrorSentence(outcome.table.runtimeError).toStdString() + ".";
     return outcome;
 }
 

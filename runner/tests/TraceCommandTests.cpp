@@ -65,6 +65,8 @@ TEST(TraceCommand, ExitStatusOfEachEnd) {
         EXPECT_EQ(result.status, c.status) << c.what << "\n" << result.out << result.err;
     }
     EXPECT_NE(TraceRun({"Α <- "}).err.find("Σφάλμα"), std::string::npos);
+    EXPECT_TRUE(TraceRun({"Α <- 0", "Α <- 1 DIV Α"}).out.ends_with(
+        "\tΣφάλμα εκτέλεσης 200: διαίρεση με το μηδέν (ο διαιρέτης μιας DIV ή MOD είναι 0).\n"));
 }
 
 }  // namespace
