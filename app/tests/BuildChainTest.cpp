@@ -282,7 +282,9 @@ TEST_F(StandInCompiler, MegabytesOfOutputAreShownInFullAndTheWindowStaysUsable) 
                                        u"(δείτε το μήνυμα από πάνω)");
         const QString shown = form->CodeDebug->toPlainText();
         EXPECT_TRUE(QString(shown).remove(u'\n') == QString(expected).remove(u'\n'));
-        if (c.output.contains('\n')) EXPECT_TRUE(shown == expected);
+        if (c.output.contains('\n')) {
+            EXPECT_TRUE(shown == expected);
+        }
         for (QStringView row : QStringView(shown).split(u'\n')) ASSERT_LE(row.size(), 1024);
         EXPECT_TRUE(form->CodeDebug->HasErrorColours());
         form->repaint();  // the pane lays out what it shows
