@@ -1,7 +1,9 @@
 // The main window's layout, commands, menus, tool bar, status bar, views,
 // idle-time command update, start-up and the wiring of the other units.
-// Translation and documents live in MainFormTranslate.cpp and
-// MainFormDocument.cpp.
+// Every command is one row of kCommands, its handler included. Translation,
+// documents, recovery, remembered settings and the trace table live in
+// MainFormTranslate.cpp, MainFormDocument.cpp, MainFormRecovery.cpp,
+// MainFormSettings.cpp and MainFormTrace.cpp.
 #include "MainForm.h"
 
 #include <QAction>
@@ -74,24 +76,24 @@ const Command kCommands[] = {
     {&TMainForm::HelpTopicSearchCmd, "HelpTopicSearchCmd", "Help", "Ευρετήριο", "Topic Search",
      nullptr, "help-index", &TMainForm::HelpTopicSearch, false},
     {&TMainForm::EditUndoCmd, "EditUndoCmd", "Edit", "Αναίρεση", "Αναίρεση προηγούμενης ενέργειας",
-     "Ctrl+Z", "undo", nullptr, false},
-    {&TMainForm::EditCutCmd, "EditCutCmd", "Edit", "Αποκοπή", "Αποκοπή", "Ctrl+X", "cut", nullptr,
-     false},
+     "Ctrl+Z", "undo", &TMainForm::EditUndo, false},
+    {&TMainForm::EditCutCmd, "EditCutCmd", "Edit", "Αποκοπή", "Αποκοπή", "Ctrl+X", "cut",
+     &TMainForm::EditCut, false},
     {&TMainForm::EditCopyCmd, "EditCopyCmd", "Edit", "Αντιγραφή", "Αντιγραφή", "Ctrl+C", "copy",
-     nullptr, false},
+     &TMainForm::EditCopy, false},
     {&TMainForm::EditPasteCmd, "EditPasteCmd", "Edit", "Επικόλληση", "Επικόλληση", "Ctrl+V",
-     "paste", nullptr, false},
+     "paste", &TMainForm::EditPaste, false},
     {&TMainForm::EditFindCmd, "EditFindCmd", "Edit", "Αναζήτηση", "Αναζήτηση", "Ctrl+F", "find",
-     nullptr, false},
+     &TMainForm::EditFind, false},
     {&TMainForm::EditReplaceCmd, "EditReplaceCmd", "Edit", "Αντικατάσταση", nullptr, "Ctrl+R",
-     nullptr, nullptr, false},
+     nullptr, &TMainForm::EditReplace, false},
     {&TMainForm::EditGrCapsCmd, "EditGrCapsCmd", "Edit", "Αλλαγή κεφαλαίων",
      "Αλλαγή κεφαλαίων με την αλλαγή γλώσσας πληκτρολογίου", nullptr, "caps",
      &TMainForm::EditGrCaps, true},
     {&TMainForm::SourceTranslateCmd, "SourceTranslateCmd", "Code", "Μετάφραση",
      "Μετάφραση κώδικα Γλώσσας σε Pascal", "F5", "translate", &TMainForm::SourceTranslate, false},
     {&TMainForm::CodeRunCmd, "CodeRunCmd", "Code", "Εκτέλεση", "Εκτέλεση προγράμματος", "F9", "run",
-     nullptr, false},
+     &TMainForm::CodeRun, false},
     {&TMainForm::CodeTraceCmd, "CodeTraceCmd", "Code", "Πίνακας τιμών",
      "Εκτέλεση με πίνακα τιμών: κάθε βήμα, οι τιμές των μεταβλητών, οι συνθήκες, η έξοδος",
      "Shift+F9", nullptr, &TMainForm::CodeTrace, false},
@@ -365,24 +367,28 @@ void TMainForm::createStatusBar() {
     statusBar()->setSizeGripEnabled(true);
 }
 
-// The units behind the commands, each through its own small API.
+// The units behind the commands, each through its own small API; the
+// commands' handlers are connected with the command table.
 void TMainForm::createUnits() {
+    createEditor();
+    createFindReplace();
+    createBuild();
+    createMessageLinks();
+    fmAbout = new TfmAbout(this);
+    fmAbout->ShowError = [this](const QString& message) { dialogs_->ShowError(message); };
+    createCommandUpdate();
+}
+
+void TMainForm::createEditor() {
     SourceEditor::Hooks hooks;
     hooks.SetModified = [this](bool modified) { SetModified(modified); };
     hooks.ShowCaretPosition = [this](const QString& text) { StatusPanels[0]->setText(text); };
     hooks.ResetSourceDebugColours = [this] { SourceDebug->ResetErrorColours(); };
     hooks.SetCommandUpdateAttached = [this](bool attached) { SetCommandUpdateAttached(attached); };
     editor_ = std::make_unique<SourceEditor>(Source, std::move(hooks));
-    // After an undo the modified panel and Save follow the pane's own flag:
-    // an undo after a save changes the text on screen, which is then unsaved.
-    connect(EditUndoCmd, &QAction::triggered, this, [this] {
-        editor_->EditUndo();
-        SetModified(Source->Modified());
-    });
-    connect(EditCutCmd, &QAction::triggered, this, [this] { editor_->EditCut(); });
-    connect(EditCopyCmd, &QAction::triggered, this, [this] { editor_->EditCopy(); });
-    connect(EditPasteCmd, &QAction::triggered, this, [this] { editor_->EditPaste(); });
+}
 
+void TMainForm::createFindReplace() {
     findReplace_ = std::make_unique<FindReplace>(
         *Source, FindReplaceMessages{
                      [this](const QString& text) { dialogs_->Information(text); },
@@ -398,13 +404,9 @@ void TMainForm::createUnits() {
                     findReplace_->ReplaceDialogReplace(request, button);
                 });
     }
-    const auto openDialog = [this](FindReplaceDialog* dialog) {
-        dialog->move(FindReplace::DialogTopLeft(frameGeometry()));
-        dialog->Open();
-    };
-    connect(EditFindCmd, &QAction::triggered, this, [this, openDialog] { openDialog(FindDialog); });
-    connect(EditReplaceCmd, &QAction::triggered, this, [this, openDialog] { openDialog(ReplaceDialog); });
+}
 
+void TMainForm::createBuild() {
     vireska::BuildHooks build;
     build.CodeText = [this] { return Code->toPlainText(); };
     build.DocumentName = [this] { return DocumentName; };
@@ -428,11 +430,12 @@ void TMainForm::createUnits() {
         SourceDebug->SetErrorColours(true);
     };
     Runner = new vireska::BuildRunner(myProgramsFolder_, std::move(build), this);
-    connect(CodeRunCmd, &QAction::triggered, this, &TMainForm::WriteRecovery);  // before the build
-    connect(CodeRunCmd, &QAction::triggered, Runner, &vireska::BuildRunner::CodeRun);
+}
 
-    // A click on a message line shows the line it names; a compiler message
-    // also the ΓΛΩΣΣΑ line that its Pascal line came from.
+// A click on a message line shows the line it names; a compiler message
+// also the ΓΛΩΣΣΑ line that its Pascal line came from. An edit of the Pascal
+// takes the compiler's messages out of their error colours.
+void TMainForm::createMessageLinks() {
     connect(SourceDebug, &MessagePane::LineRequested, this, &TMainForm::SelectSourceLine);
     connect(CodeDebug, &MessagePane::LineRequested, this, [this](int line) {
         if (const int glossaLine = CurrentSourceMap().GlossaLine(line); glossaLine > 0)
@@ -442,11 +445,10 @@ void TMainForm::createUnits() {
         MessagePane::SelectLine(Code, line);
     });
     Code->OnChange = [this] { CodeDebug->ResetErrorColours(); };  // CodeChange
+}
 
-    fmAbout = new TfmAbout(this);
-    fmAbout->ShowError = [this](const QString& message) { dialogs_->ShowError(message); };
-
-    // The idle-time command update: after anything that can change what it reads.
+// The idle-time command update: after anything that can change what it reads.
+void TMainForm::createCommandUpdate() {
     commandUpdateTimer_.setSingleShot(true);
     commandUpdateTimer_.setInterval(0);
     connect(&commandUpdateTimer_, &QTimer::timeout, this, &TMainForm::IdleUpdate);
@@ -463,6 +465,37 @@ void TMainForm::SelectSourceLine(int line) {
     MessagePane::SelectLine(Source, line);
     Source->OnSelectionChange = selectionHandler;
     editor_->UpdateStatusBar();
+}
+
+// --- Command handlers that hand over to a unit ------------------------------
+
+// After an undo the modified panel and Save follow the pane's own flag: an
+// undo after a save changes the text on screen, which is then unsaved. The
+// undo lets the window handle its events, the idle update among them.
+void TMainForm::EditUndo() {
+    ScheduleCommandUpdate();
+    editor_->EditUndo();
+    SetModified(Source->Modified());
+}
+
+void TMainForm::EditCut() { editor_->EditCut(); }
+void TMainForm::EditCopy() { editor_->EditCopy(); }
+void TMainForm::EditPaste() { editor_->EditPaste(); }
+
+void TMainForm::EditFind() { OpenFindReplaceDialog(FindDialog); }
+void TMainForm::EditReplace() { OpenFindReplaceDialog(ReplaceDialog); }
+
+void TMainForm::OpenFindReplaceDialog(FindReplaceDialog* dialog) {
+    dialog->move(FindReplace::DialogTopLeft(frameGeometry()));
+    dialog->Open();
+}
+
+// The text is put in safety first. The build lets the window handle its
+// events while the compiler runs, the idle update among them.
+void TMainForm::CodeRun() {
+    ScheduleCommandUpdate();
+    WriteRecovery();
+    Runner->CodeRun();
 }
 
 // The window's state at creation: the unnamed document and the two options.

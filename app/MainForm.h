@@ -129,6 +129,13 @@ public:
     void FileExit();
     void SourceTranslate();
     void CodeTrace();
+    void CodeRun();
+    void EditUndo();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void EditFind();
+    void EditReplace();
     void ViewNormal();
     void ViewSingle();
     void ViewIndent();
@@ -195,6 +202,12 @@ private:
     void createToolBar();
     void createStatusBar();
     void createUnits();
+    void createEditor();
+    void createFindReplace();
+    void createBuild();
+    void createMessageLinks();
+    void createCommandUpdate();
+    void OpenFindReplaceDialog(FindReplaceDialog* dialog);
     void FormCreate();
     void FormShow();
     void FormPaint();
