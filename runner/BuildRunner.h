@@ -9,14 +9,14 @@
 //   hooks.CodeText = [this] { return Code->toPlainText(); };
 //   hooks.DocumentName = [this] { return DocumentName; };
 //   hooks.SetDocumentName = [this](const QString& name) { DocumentName = name; };
-//   hooks.ShowError = [this](const QString& message) { ShowError(message); };
+//   hooks.ShowError = [this](const QString& message) { dialogs_->ShowError(message); };
 //   hooks.SetCompilerOutput = [this](const QString& text) { CodeDebug->SetMessages(text); };
 //   hooks.SetCompilerErrorColours = [this](bool on) {
 //       on ? CodeDebug->SetErrorColours(true) : CodeDebug->ResetErrorColours(); };
-//   hooks.ShowNormalView = [this] { if (ViewSingleButton->isChecked()) ViewNormalButton->click(); };
+//   hooks.ShowNormalView = [this] { if (ViewSingleCmd->isChecked()) ViewNormalButton->click(); };
 //   hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
 //   Runner = new BuildRunner(myProgramsFolder, hooks, this);
-//   connect(CodeRunCmd, &QAction::triggered, Runner, &BuildRunner::CodeRun);
+//   The window's CodeRun handler (CodeRunCmd) calls Runner->CodeRun().
 // While a build is under way (IsBuilding), CodeRun is ignored; Finished
 // marks the end of every build.
 #pragma once
