@@ -442,12 +442,20 @@ std::vector<std::string> TraceTable::ValuesAt(std::size_t row) const {
     return values;
 }
 
-std::string TraceToTsv(const TraceTable& table) {
+namespace {
+
+// Every row of the table, titles first, each field passed through `field`,
+// fields joined by `separator` and each row ended by `rowEnd`.
+template <typename Field>
+std::string JoinRows(const TraceTable& table, std::string_view separator, std::string_view rowEnd,
+                     Field field) {
     std::string text;
-    auto line = [&text](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            text += (i ? "\t" : "") + Cleaned(fields[i]);
-        text += '\n';
+    auto line = [&](const std::vector<std::string>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i) text += separator;
+            text += field(fields[i]);
+        }
+        text += rowEnd;
     };
     line(table.Header());
     const std::size_t width = table.columns.size() + 3;
@@ -459,21 +467,15 @@ std::string TraceToTsv(const TraceTable& table) {
     return text;
 }
 
+}  // namespace
+
+std::string TraceToTsv(const TraceTable& table) {
+    return JoinRows(table, "\t", "\n", [](const std::string& f) { return Cleaned(f); });
+}
+
 std::string TraceToCsv(const TraceTable& table) {
-    std::string text = "\xEF\xBB\xBF";
-    auto line = [&text](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            text += (i ? "," : "") + CsvField(fields[i]);
-        text += "\r\n";
-    };
-    line(table.Header());
-    const std::size_t width = table.columns.size() + 3;
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        std::vector<std::string> fields;
-        for (std::size_t c = 0; c < width; ++c) fields.push_back(table.Cell(r, c));
-        line(fields);
-    }
-    return text;
+    return "\xEF\xBB\xBF" +
+           JoinRows(table, ",", "\r\n", [](const std::string& f) { return CsvField(f); });
 }
 
 }  // namespace vireska
